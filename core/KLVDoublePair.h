@@ -1,0 +1,47 @@
+// Two doubles that travel together through the reverb's inner loop: a pair of
+// lines, or the left and right channel. SSE2 is part of every x86-64 machine;
+// elsewhere the same operations run on plain doubles.
+#pragma once
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+struct KLVDoublePair {
+#if defined(__SSE2__)
+    __m128d v;
+
+    static KLVDoublePair load(const double* p) { return {_mm_load_pd(p)}; }
+    static KLVDoublePair make(double lo, double hi) { return {_mm_set_pd(hi, lo)}; }
+    static KLVDoublePair splat(double x) { return {_mm_set1_pd(x)}; }
+    void store(double* p) const { _mm_store_pd(p, v); }
+    double lo() const { return _mm_cvtsd_f64(v); }
+    double hi() const { return _mm_cvtsd_f64(_mm_unpackhi_pd(v, v)); }
+
+    // (a.lo, b.hi) and (a.hi, b.lo): the two ways of picking one lane from each.
+    static KLVDoublePair loHi(KLVDoublePair a, KLVDoublePair b) { return {_mm_move_sd(b.v, a.v)}; }
+    static KLVDoublePair hiLo(KLVDoublePair a, KLVDoublePair b) { return {_mm_shuffle_pd(a.v, b.v, 1)}; }
+    KLVDoublePair swapped() const { return {_mm_shuffle_pd(v, v, 1)}; }
+
+    friend KLVDoublePair operator+(KLVDoublePair a, KLVDoublePair b) { return {_mm_add_pd(a.v, b.v)}; }
+    friend KLVDoublePair operator-(KLVDoublePair a, KLVDoublePair b) { return {_mm_sub_pd(a.v, b.v)}; }
+    friend KLVDoublePair operator*(KLVDoublePair a, KLVDoublePair b) { return {_mm_mul_pd(a.v, b.v)}; }
+#else
+    double l, h;
+
+    static KLVDoublePair load(const double* p) { return {p[0], p[1]}; }
+    static KLVDoublePair make(double lo, double hi) { return {lo, hi}; }
+    static KLVDoublePair splat(double x) { return {x, x}; }
+    void store(double* p) const { p[0] = l, p[1] = h; }
+    double lo() const { return l; }
+    double hi() const { return h; }
+
+    static KLVDoublePair loHi(KLVDoublePair a, KLVDoublePair b) { return {a.l, b.h}; }
+    static KLVDoublePair hiLo(KLVDoublePair a, KLVDoublePair b) { return {a.h, b.l}; }
+    KLVDoublePair swapped() const { return {h, l}; }
+
+    friend KLVDoublePair operator+(KLVDoublePair a, KLVDoublePair b) { return {a.l + b.l, a.h + b.h}; }
+    friend KLVDoublePair operator-(KLVDoublePair a, KLVDoublePair b) { return {a.l - b.l, a.h - b.h}; }
+    friend KLVDoublePair operator*(KLVDoublePair a, KLVDoublePair b) { return {a.l * b.l, a.h * b.h}; }
+#endif
+};

@@ -1,0 +1,108 @@
+// The resonant reverberator: twelve feedback delay lines tuned to the
+// semitones A2..G#3, each with a one-pole damping filter in its loop. The
+// input is summed to mono into every line; left and right are cross-taps.
+#pragma once
+
+#include "KLVBaseAudioProcessor.h"
+#include "KLVDoublePair.h"
+
+#include <cstdint>
+
+class KLVTessaruneEffect final : public KLVBaseAudioProcessor {
+public:
+    static constexpr int kNumLines = 12;
+    static constexpr int kNumLinePairs = kNumLines / 2;
+    static constexpr int kLineLength = 16384;  // a power of two: positions wrap with a mask
+    static constexpr int kLineMask = kLineLength - 1;
+
+    KLVTessaruneEffect();
+    ~KLVTessaruneEffect() override;
+    KLVTessaruneEffect(const KLVTessaruneEffect&) = delete;
+    KLVTessaruneEffect& operator=(const KLVTessaruneEffect&) = delete;
+
+    void processFloat(float** inputs, float** outputs, int numSamples) override;
+    void processDouble(double** inputs, double** outputs, int numSamples) override;
+    void processBypassedFloat(float** inputs, float** outputs, int numSamples) override;
+    void processBypassedDouble(double** inputs, double** outputs, int numSamples) override;
+
+    int getLatency() override { return 0; }
+    int getTailSize() override { return static_cast<int>(sampleRate * 10.0); }
+    bool setSampleRate(double rate) override;
+    void reset() override;
+    bool canProcessFloat() override { return true; }
+    bool canProcessDouble() override { return true; }
+
+    void setParameter(int index, double value) override;
+    bool getOutputParameter(int, double*) override { return false; }
+
+    double getReservedValue1() override { return 0.0; }
+    double getReservedValue2() override { return 0.0; }
+
+    // Read-only views of the state, for inspection.
+    double getSampleRate() const { return sampleRate; }
+    double getFeedback() const { return feedback; }
+    double getTransposeFactor() const { return transposeFactor; }
+    double getTuneCurrent() const { return tuneCurrent; }
+    double getDetuneCurrent() const { return detuneCurrent; }
+    double getLineSample(int line, int position) const { return *sampleAddress(line, position & kLineMask); }
+
+private:
+    struct LoopState;
+
+    template <typename Sample> struct Channels {
+        const Sample* inL;
+        const Sample* inR;
+        Sample* outL;
+        Sample* outR;
+    };
+
+    template <typename Sample> void process(Sample** inputs, Sample** outputs, int numSamples);
+    template <typename Sample> int runGliding(LoopState& loop, const Channels<Sample>& io, int from, int to) const;
+    template <typename Sample> void runSettled(LoopState& state, const Channels<Sample>& io, int from, int to) const;
+    template <typename ReadRow>
+    static KLVDoublePair resonate(LoopState& loop, double inL, double inR, double* writeRow, ReadRow readRow);
+    template <typename Sample>
+    static void writeOutput(const LoopState& loop, KLVDoublePair out, Sample* outL, Sample* outR);
+    template <typename Sample> static void copyBypassed(Sample** inputs, Sample** outputs, int numSamples);
+
+    void changeTranspose(double newFactor);
+    double delayLength(int line, double tune, double detune) const;
+    void setReadPositions(LoopState& loop, int32_t advance) const;
+    bool delaysAreSettled(const LoopState& loop) const;
+    LoopState loadLoopState() const;
+    void storeLoopState(const LoopState& loop);
+
+    // Line k and line 11 - k share one ring of interleaved sample pairs: the
+    // filter of line k and the cross-tap of line 11 - k read the same position.
+    static int pairOfLine(int line) { return line < kNumLinePairs ? line : kNumLines - 1 - line; }
+    static int laneOfLine(int line) { return line < kNumLinePairs ? 0 : 1; }
+    double* pairRing(int pair) const { return lineStorage + pair * kPairStride; }
+    double* sampleAddress(int line, int position) const
+    {
+        return pairRing(pairOfLine(line)) + 2 * position + laneOfLine(line);
+    }
+
+    // The rings sit three cache lines apart beyond their length, so that the
+    // same position of different rings does not compete for one cache set.
+    static constexpr int kPairStride = 2 * kLineLength + 24;
+
+    double sampleRate = 44100.0;
+    double parameterValues[8] = {};
+    double gain = 1.0;
+    double mix = 0.0;
+    double feedback = 0.0;
+    double damping = 0.0;  // one coefficient serves all twelve filters
+    double transposeFactor = 1.0;
+    double tuneTarget = 1.0, tuneCurrent = 1.0;
+    double detuneTarget = 0.0, detuneCurrent = 0.0;
+    int32_t bypass = 0;
+
+    double* lineStorage = nullptr;
+    int32_t writePosition = 0;
+    int32_t readPositions[kNumLines] = {};
+    KLVDoublePair filterStates[kNumLinePairs] = {};  // (y_p, y_11-p)
+
+    // True while the delay lengths are known not to change from one sample to
+    // the next, so the read positions simply advance with the write position.
+    bool readPositionsSettled = false;
+};
