@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # ./run.sh demo   build, then render the demo through the plug-in into build/demo/
 # ./run.sh test   build, then run every test (also under AddressSanitizer and
-#                 UndefinedBehaviorSanitizer)
+#                 UndefinedBehaviorSanitizer, and the threaded ones under
+#                 ThreadSanitizer)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsndfile1-dev
+  libsndfile1-dev sox
+  libcairo2-dev libpango1.0-dev libxcb1-dev fonts-liberation2
+  libglib2.0-dev xdg-utils zenity
 )
 
 install_missing_packages() {
@@ -50,6 +53,9 @@ case "${1:-}" in
     build build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLV_SANITIZE=address,undefined \
       -DKLV_BUILD_BENCHMARKS=OFF -DKLV_BUILD_TOOLS=OFF
     run_tests build/asan
+    build build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLV_SANITIZE=thread \
+      -DKLV_BUILD_BENCHMARKS=OFF -DKLV_BUILD_TOOLS=OFF
+    run_tests build/tsan -L threads
     ;;
   *)
     echo "usage: $0 demo|test" >&2

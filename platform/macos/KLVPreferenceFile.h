@@ -1,0 +1,24 @@
+// The store behind the CFPreferences and NSUserDefaults stand-ins: one key
+// file per preferences domain, $XDG_CONFIG_HOME/preferences/<domain>.ini
+// (~/.config when the variable is unset), with a group per value type so
+// that a value of another type reads as missing. Every write replaces the
+// file atomically (a temporary file renamed over the old one).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace macos {
+
+enum class PreferenceType { Data, String, Double };
+
+// The file of a domain, or an empty path when the domain could name another
+// folder ("/" or a leading ".") or no configuration folder is known.
+std::string preferenceFilePath(const std::string& domain);
+
+std::optional<std::string> readPreference(const std::string& domain, const std::string& key, PreferenceType type);
+bool writePreference(const std::string& domain, const std::string& key, PreferenceType type, const std::string& text);
+
+}  // namespace macos
