@@ -1,38 +1,39 @@
 #include "AAXChunkRecord.h"
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 
-AAXChunkRecord::AAXChunkRecord(AAX_CTypeID chunkId, std::size_t capacity)
-    : capacity(capacity),
-      block((sizeof(AAX_SPlugInChunk) + capacity + kGuardBytes + sizeof(std::max_align_t) - 1) /
-            sizeof(std::max_align_t))
+AAXChunkRecord::AAXChunkRecord(AAX_CTypeID chunkId, std::size_t capacity, std::size_t guardBytes)
+    : capacity(capacity), guardBytes(guardBytes),
+      block(new std::byte[sizeof(AAX_SPlugInChunk) + capacity + guardBytes])
 {
-    std::byte* bytes = reinterpret_cast<std::byte*>(block.data());
-    std::fill(bytes, bytes + block.size() * sizeof(std::max_align_t), kGuard);
-    AAX_SPlugInChunk* chunk = new (bytes) AAX_SPlugInChunk{};
-    chunk->fSize = 0;
+    std::fill(block.get(), block.get() + sizeof(AAX_SPlugInChunk) + capacity + guardBytes, kGuard);
+    AAX_SPlugInChunk* chunk = new (block.get()) AAX_SPlugInChunk{};
     chunk->fCapacity = static_cast<int32_t>(capacity);
     chunk->fChunkID = chunkId;
     chunk->fVersion = 1;
 }
 
-AAXChunkRecord::AAXChunkRecord(AAX_CTypeID chunkId, std::span<const std::byte> data)
-    : AAXChunkRecord(chunkId, data.size())
+AAXChunkRecord::AAXChunkRecord(AAX_CTypeID chunkId, std::size_t capacity)
+    : AAXChunkRecord(chunkId, capacity, kGuardBytes)
 {
-    std::copy(data.begin(), data.end(), header()->Data());
-    header()->fSize = static_cast<int32_t>(data.size());
+}
+
+AAXChunkRecord::AAXChunkRecord(AAX_CTypeID chunkId, std::span<const std::byte> data)
+    : AAXChunkRecord(chunkId, data.size(), 0)
+{
+    std::copy(data.begin(), data.end(), get()->Data());
+    get()->fSize = static_cast<int32_t>(data.size());
 }
 
 std::vector<std::byte> AAXChunkRecord::data() const
 {
-    const std::size_t size = std::min<std::size_t>(capacity, std::max(0, header()->fSize));
+    const std::size_t size = std::min<std::size_t>(capacity, static_cast<std::size_t>(std::max(0, header()->fSize)));
     return {header()->Data(), header()->Data() + size};
 }
 
 bool AAXChunkRecord::guardIntact() const
 {
     const std::byte* guard = header()->Data() + capacity;
-    return std::all_of(guard, guard + kGuardBytes, [](std::byte b) { return b == kGuard; });
+    return std::all_of(guard, guard + guardBytes, [](std::byte b) { return b == kGuard; });
 }

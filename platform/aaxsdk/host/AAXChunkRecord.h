@@ -1,11 +1,13 @@
-// A chunk record as a host makes one: the header and room for `capacity`
-// bytes of data in one block, with guard bytes behind it so that a test can
-// see a plug-in write past the room it was given.
+// A chunk record as a host makes one: the header and the data in one block.
+// A record made for GetChunk has guard bytes behind its room, so that a test
+// sees a plug-in write past it; a record handed to SetChunk ends right
+// behind its data, so that a read past it is a read outside the block.
 #pragma once
 
 #include "AAX_SPlugInChunk.h"
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -14,19 +16,21 @@ public:
     static constexpr std::size_t kGuardBytes = 64;
     static constexpr std::byte kGuard{0xA5};
 
+    // Room for `capacity` bytes, for GetChunk.
     AAXChunkRecord(AAX_CTypeID chunkId, std::size_t capacity);
-    // A record holding `data`, as the host hands it to SetChunk.
+    // A record holding `data`, for SetChunk.
     AAXChunkRecord(AAX_CTypeID chunkId, std::span<const std::byte> data);
 
-    AAX_SPlugInChunk* get() { return header(); }
+    AAX_SPlugInChunk* get() { return reinterpret_cast<AAX_SPlugInChunk*>(block.get()); }
     // The data the header announces, within the record's room.
     std::vector<std::byte> data() const;
     bool guardIntact() const;
 
 private:
-    AAX_SPlugInChunk* header() { return reinterpret_cast<AAX_SPlugInChunk*>(block.data()); }
-    const AAX_SPlugInChunk* header() const { return reinterpret_cast<const AAX_SPlugInChunk*>(block.data()); }
+    AAXChunkRecord(AAX_CTypeID chunkId, std::size_t capacity, std::size_t guardBytes);
+    const AAX_SPlugInChunk* header() const { return reinterpret_cast<const AAX_SPlugInChunk*>(block.get()); }
 
     std::size_t capacity;
-    std::vector<std::max_align_t> block;
+    std::size_t guardBytes;
+    std::unique_ptr<std::byte[]> block;  // new[] aligns it for the header
 };
