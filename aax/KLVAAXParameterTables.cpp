@@ -3,6 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+
+// The identifiers' buffers belong to the bundle, not the heap: a host that
+// unloads and loads the bundle again loses nothing.
+char parameterIdBuffers[kNumParameterSlots][kParameterIdSize];
+
+}  // namespace
+
 char* gParameterIds[kNumParameterSlots] = {};
 uint8_t gParameterAutomatable[kNumParameters + 2] = {};
 int32_t gMeterSlotList[kMeterSlotListSize] = {};
@@ -27,14 +35,12 @@ void fillAAXParameterTables()
     gParameterAutomatable[kNumParameters + 1] = 1;
 
     for (int i = 0; i < kNumParameterSlots; ++i) {
-        if (gParameterIds[i])
-            continue;  // the identifiers live as long as the bundle: made once
         char name[kParameterIdSize] = {};
         getParameterName(i, name);
         char text[kParameterIdSize];
         std::snprintf(text, sizeof text, "%d: %s", i, name);
         text[kParameterIdSize - 1] = '\0';
-        gParameterIds[i] = new char[kParameterIdSize];
-        std::memcpy(gParameterIds[i], text, kParameterIdSize);
+        std::memcpy(parameterIdBuffers[i], text, kParameterIdSize);
+        gParameterIds[i] = parameterIdBuffers[i];
     }
 }

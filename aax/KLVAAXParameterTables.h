@@ -24,5 +24,5 @@ extern int32_t gMeterSlotList[kMeterSlotListSize];
 void buildMeterSlotList(int32_t (&list)[kMeterSlotListSize]);
 
 // Fills the three tables: the meter-slot list, the automatable bytes, the
-// identifiers. A second call changes nothing.
+// identifiers. A second call fills them with the same contents.
 void fillAAXParameterTables();
