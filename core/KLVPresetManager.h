@@ -1,0 +1,107 @@
+// One plug-in instance's bank of 17 presets: the presets as edited (what the
+// parameters show), as last committed, a compare copy, the edited marks, the
+// last file names, and the zoom and option17 that travel with the bank.
+//
+// The preset bar and the adapters read and write the fields directly. The
+// manager is reached from the host's main thread and from whatever thread the
+// host delivers parameters and chunks on, so every operation holds
+// bankLock(); direct field accesses take it too. The lock is never held
+// across file input and output, preference writes or a call into the master
+// controller, and nothing is allocated while it is held.
+#pragma once
+
+#include "KLVPreset.h"
+#include "KLVPresetImage.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+class KLVMasterController;
+
+inline constexpr int kPathBufferSize = 257;  // 256 characters and the terminating zero
+
+class KLVPresetManager {
+public:
+    // `owner` is told of option17 and the zoom after a host-chunk load; the
+    // AAX master controller passes itself, the VST one null.
+    explicit KLVPresetManager(KLVMasterController* owner);
+    // Writes the last paths to the plug-in's preferences and the hints and
+    // zoom options to the user defaults.
+    ~KLVPresetManager();
+    KLVPresetManager(const KLVPresetManager&) = delete;
+    KLVPresetManager& operator=(const KLVPresetManager&) = delete;
+
+    std::recursive_mutex& bankLock() const { return mutex; }
+
+    // The bank.
+    void loadFactoryBank();
+    void storeParameter(int index, double value);
+    double getParameter(int index) const;
+    void commitPreset(int preset);
+    void commitBank();
+    void renameCurrentPreset(const char* name);
+
+    // Images: new arrays owned by the caller (array delete).
+    int64_t createPresetBlob(uint8_t** out) const;
+    int64_t createBankBlob(uint8_t** out) const;
+    // The records of an image whose header is already in host order, read
+    // within `recordBytes`. A refused image leaves the presets as they were;
+    // the answer tells whether the image was taken.
+    bool parsePresetRecords(const void* records, std::size_t recordBytes, const KLVPresetBlobHeader* header,
+                            bool swapRecords);
+    bool parseBankRecords(const void* records, std::size_t recordBytes, const KLVPresetBlobHeader* header,
+                          bool swapRecords);
+
+    // Files: ".klv" holds the current preset, ".klb" the bank. Saving writes
+    // a temporary file beside the target and renames it over it. Loading
+    // commits the edited state afterwards, also when the image is refused.
+    // The answers tell whether the file was written or its image taken.
+    bool savePresetFile(const char* path);
+    bool loadPresetFile(const char* path, bool hostBigEndian);
+    bool saveBankFile(const char* path);
+    bool loadBankFile(const char* path, bool hostBigEndian);
+
+    // The host chunk (prefix and bank image) in `chunkBuffer`.
+    int getChunk(void** data);
+    void setChunk(const uint8_t* data, int size);
+
+    // The two memory slots shared by every instance of the user.
+    void storeMemoA();
+    void storeMemoB();
+    void recallMemoA();
+    void recallMemoB();
+
+    void saveLastPaths();
+
+    // Where the slots and the last paths are kept.
+    static const char* const kPreferencesDomain;
+
+    // The fields.
+    char folder[kPathBufferSize] = {};          // of the last preset or bank file, ending with "/"
+    char bankFileName[kPathBufferSize] = {};    // without folder
+    char presetFileName[kPathBufferSize] = {};  // without folder
+    std::unique_ptr<uint8_t[]> chunkBuffer;
+    int64_t chunkBufferSize = 0;
+    KLVPresetBank workingBank = {};  // the presets as edited
+    int64_t currentPreset = 0;       // 0..16
+    KLVPreset templatePreset = {};   // "Default" with the global parameters' current values
+    KLVPresetBank storedBank = {};   // the presets as last committed
+    KLVPreset compareBuffer = {};
+    uint8_t editedFlags[kNumPresets] = {};
+    int64_t numParameters = kNumParameters;
+    int32_t zoomPercent = 0;
+    int32_t option17 = 0;
+    KLVMasterController* masterController = nullptr;
+
+private:
+    void writePresetImage(uint8_t* image) const;
+    void writeBankImage(uint8_t* image) const;
+    void updateEditedFlag(int preset);
+    bool loadImageFile(const char* path, bool hostBigEndian, uint8_t kind, char* fileName);
+    bool saveImageFile(const char* path, bool bank, char* fileName);
+    void storeMemo(const char* key);
+    void recallMemo(const char* key);
+
+    mutable std::recursive_mutex mutex;
+};
