@@ -1,7 +1,7 @@
 // What the VST 2.4 adapter adds on the audio thread: the flush of changed
 // values before each block, a host's automation call, and a whole block
 // through the ABI beside the same block straight into the processor.
-#include "KLVBaseAudioProcessor.h"
+#include "IdleAudioProcessor.h"
 #include "KLVTessaruneEffect.h"
 #include "KLVVST24EffectWrapper.h"
 #include "ScopedConfigHome.h"
@@ -16,22 +16,9 @@ namespace {
 constexpr int kBlock = 512;
 
 // Takes the values and leaves the audio alone, so only the adapter is timed.
-class IdleProcessor final : public KLVBaseAudioProcessor {
+class IdleProcessor final : public IdleAudioProcessor {
 public:
-    void processFloat(float**, float**, int) override {}
-    void processDouble(double**, double**, int) override {}
-    void processBypassedFloat(float**, float**, int) override {}
-    void processBypassedDouble(double**, double**, int) override {}
-    int getLatency() override { return 0; }
-    int getTailSize() override { return 0; }
-    bool setSampleRate(double) override { return true; }
-    void reset() override {}
-    bool canProcessFloat() override { return true; }
-    bool canProcessDouble() override { return true; }
     void setParameter(int, double value) override { benchmark::DoNotOptimize(value); }
-    bool getOutputParameter(int, double*) override { return false; }
-    double getReservedValue1() override { return 0.0; }
-    double getReservedValue2() override { return 0.0; }
 };
 
 KLVBaseAudioProcessor* makeIdleProcessor()

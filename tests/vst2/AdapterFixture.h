@@ -3,7 +3,7 @@
 // editor link whose view records what the editor road delivers.
 #pragma once
 
-#include "KLVBaseAudioProcessor.h"
+#include "IdleAudioProcessor.h"
 #include "KLVVST24EditorLink.h"
 #include "KLVVST24EffectWrapper.h"
 #include "RecordingHost.h"
@@ -19,7 +19,7 @@
 using IndexedValue = std::pair<int, double>;
 
 // Values arrive on the audio thread; the test reads them after it stopped.
-class RecordingProcessor final : public KLVBaseAudioProcessor {
+class RecordingProcessor final : public IdleAudioProcessor {
 public:
     std::vector<IndexedValue> received;  // since the last block
     std::vector<std::vector<IndexedValue>> blocks;  // what each block was handed, when keepBlocks
@@ -30,23 +30,12 @@ public:
 
     void processFloat(float**, float**, int) override { endBlock(); }
     void processDouble(double**, double**, int) override { endBlock(); }
-    void processBypassedFloat(float**, float**, int) override {}
-    void processBypassedDouble(double**, double**, int) override {}
-    int getLatency() override { return 0; }
-    int getTailSize() override { return 0; }
-    bool setSampleRate(double) override { return true; }
-    void reset() override {}
-    bool canProcessFloat() override { return true; }
-    bool canProcessDouble() override { return true; }
     void setParameter(int index, double value) override
     {
         lastValue[index] = value;
         if (keepBlocks)
             received.emplace_back(index, value);
     }
-    bool getOutputParameter(int, double*) override { return false; }
-    double getReservedValue1() override { return 0.0; }
-    double getReservedValue2() override { return 0.0; }
 
 private:
     void endBlock()
