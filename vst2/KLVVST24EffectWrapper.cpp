@@ -4,12 +4,11 @@
 #include "KLVBaseAudioProcessor.h"
 #include "KLVBaseParametersController.h"
 #include "KLVEffectProcessorFactory.h"
+#include "KLVPresetManager.h"
 #include "KLVVST24EditorLink.h"
 #include "KLVVST24MasterController.h"
 #include "KLVVST24SlotValue.h"
 #include "VstText.h"
-
-#include "KLVPresetManager.h"
 
 KLVVST24EffectWrapper::KLVVST24EffectWrapper(audioMasterCallback host, ProcessorFactory makeProcessor)
     : AudioEffectX(host, 1, kNumParameters)
