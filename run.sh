@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# ./run.sh demo   build, then render the demo through the plug-in into build/demo/
+# ./run.sh demo   build, then render the demo through the command-line host and
+#                 the built plug-in into build/demo/ (WAV files and spectrograms)
 # ./run.sh test   build, then run every test (also under AddressSanitizer and
 #                 UndefinedBehaviorSanitizer, the threaded ones under
 #                 ThreadSanitizer), and fuzz the readers of outside data for a
@@ -58,11 +59,26 @@ fuzz() {
     -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" tests/fuzz/corpus
 }
 
+# Every factory preset through the command-line host and the built plug-in,
+# one WAV file each, and a spectrogram of each beside it.
+render_demo() {
+  local folder=$1
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  for preset in $(seq 0 16); do
+    build/tools/klv-vst-host build/KLVTessarune.so --preset "$preset" --output-folder "$folder" |
+      tail -n 1
+  done
+  for wav in "$folder"/*.wav; do
+    sox -V1 "$wav" -n spectrogram -x 1200 -y 513 -z 100 -t "$(basename "$wav" .wav)" -o "${wav%.wav}.png"
+  done
+}
+
 case "${1:-}" in
   demo)
     install_missing_packages
     build build -DCMAKE_BUILD_TYPE=Release
-    build/tools/klv-demo-render build/demo
+    render_demo build/demo
     ;;
   test)
     install_missing_packages

@@ -1,12 +1,14 @@
 // klv-aax-host: loads an AAX build as an AAX host does, describes it, sets
-// its parameters the way a user at the host's controls would, and renders
-// the built-in test signal through one of its layouts into a WAV file.
+// its parameters the way a user at the host's controls would, and renders a
+// WAV file (or the built-in test signal) through one of its layouts into a
+// WAV file.
 #include "AAXHostInstance.h"
 #include "AAXHostOptions.h"
 #include "AAXPlugInLibrary.h"
 #include "AAXRecordingCollection.h"
 #include "AAX_CString.h"
 #include "AAX_IEffectParameters.h"
+#include "FactoryPresets.h"
 #include "KLVParameterTable.h"
 #include "RenderSummary.h"
 #include "TestSignal.h"
@@ -35,34 +37,20 @@ std::optional<std::string> findParameter(AAX_IEffectParameters& parameters, cons
     return std::nullopt;
 }
 
-std::optional<int> findFactoryPreset(const std::string& nameOrNumber)
-{
-    for (int preset = 0; preset < kNumFactoryPresets; ++preset) {
-        char name[24] = {};
-        getFactoryPreset(0, preset, nullptr, name);
-        if (nameOrNumber == name || nameOrNumber == std::to_string(preset))
-            return preset;
-    }
-    return std::nullopt;
-}
-
 bool applySettings(AAXHostInstance& instance, const AAXHostOptions& options)
 {
     std::vector<std::pair<std::string, double>> settings;
     if (!options.preset.empty()) {
-        const std::optional<int> preset = findFactoryPreset(options.preset);
+        const std::optional<FactoryPreset> preset = findFactoryPreset(options.preset);
         if (!preset) {
             std::fprintf(stderr, "no factory preset %s\n", options.preset.c_str());
             return false;
         }
-        double values[kNumParameters];
-        char name[24] = {};
-        getFactoryPreset(0, *preset, values, name);
-        std::printf("preset %d: %s\n", *preset, name);
+        std::printf("preset %d: %s\n", preset->number, preset->name.c_str());
         for (int i = 0; i < kNumParameters; ++i) {
             char parameterName[32] = {};
             getParameterName(i, parameterName);
-            settings.emplace_back(parameterName, values[i]);
+            settings.emplace_back(parameterName, preset->values[i]);
         }
     }
     settings.insert(settings.end(), options.settings.begin(), options.settings.end());
@@ -98,7 +86,8 @@ void describe(const AAXRecordedDescription& description, AAXHostInstance& instan
     }
 }
 
-// The layout's input channels from the stereo test signal: a mono input takes its left channel.
+// A mono input takes the signal's first channel; a stereo input of a mono
+// signal takes it twice.
 AudioBuffer render(AAXHostInstance& instance, const AudioBuffer& signal, int blockSize)
 {
     AudioBuffer output;
@@ -107,7 +96,7 @@ AudioBuffer render(AAXHostInstance& instance, const AudioBuffer& signal, int blo
                            std::vector<float>(static_cast<std::size_t>(signal.numFrames())));
     for (int at = 0; at < signal.numFrames(); at += blockSize) {
         const int n = std::min(blockSize, signal.numFrames() - at);
-        const float* inputs[2] = {signal.channels[0].data() + at, signal.channels[1].data() + at};
+        const float* inputs[2] = {signal.channels.front().data() + at, signal.channels.back().data() + at};
         float* outputs[2] = {output.channels[0].data() + at,
                              output.channels[static_cast<std::size_t>(instance.numOutputs() - 1)].data() + at};
         instance.render({inputs, outputs, n});
@@ -136,10 +125,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the plug-in describes no effect (result %d)\n", description.result);
         return 1;
     }
-    AudioBuffer signal = makeTestSignal(options->sampleRate, options->seconds);
+    AudioBuffer signal;
+    if (options->inputPath.empty()) {
+        signal = makeTestSignal(options->sampleRate, options->seconds);
+    } else if (!readWavFile(options->inputPath, signal, error) || signal.numChannels() == 0) {
+        std::fprintf(stderr, "cannot read %s: %s\n", options->inputPath.c_str(), error.c_str());
+        return 1;
+    }
     const int endOfInput = endOfSound(signal);
     for (auto& channel : signal.channels)
-        channel.resize(channel.size() + static_cast<std::size_t>(options->tailSeconds * options->sampleRate), 0.0f);
+        channel.resize(channel.size() + static_cast<std::size_t>(options->tailSeconds * signal.sampleRate), 0.0f);
 
     AudioBuffer output;
     {
@@ -149,7 +144,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
-        instance->setSampleRate(static_cast<float>(options->sampleRate));
+        instance->setSampleRate(static_cast<float>(signal.sampleRate));
         if (!applySettings(*instance, *options))
             return 1;
         describe(description, *instance, options->configuration);

@@ -46,7 +46,9 @@ std::optional<AAXHostOptions> parseAAXHostOptions(const std::vector<std::string>
         }
         const std::string& value = arguments[++at];
         double number = 0.0;
-        if (argument == "--output") {
+        if (argument == "--input") {
+            options.inputPath = value;
+        } else if (argument == "--output") {
             options.outputPath = value;
         } else if (argument == "--layout") {
             const auto layout = layoutOf(value);
