@@ -6,7 +6,6 @@
 #include "KLVGlobalOptions.h"
 #include "KLVPresetManager.h"
 #include "KLV_AAX_EditorWrapper.h"
-#include "NSUserDefaults.h"
 
 #include <algorithm>
 
@@ -116,26 +115,6 @@ void KLV_AAX_ControllerWrapper::endUnansweredGroup()
         setParameter(kParamIdEndGroup, 1.0);  // the echoes' 58 went out: close the bracket
 }
 
-void KLV_AAX_ControllerWrapper::setGlobalValue(int key, double value)
-{
-    const double clamped = std::clamp(value, 0.0, 1.0);
-    NSUserDefaults* defaults = NSUserDefaults::standardUserDefaults();
-    defaults->setDouble(clamped == 0.0 ? -1.0 : clamped, optionKey(key));
-    defaults->synchronize();
-}
+void KLV_AAX_ControllerWrapper::setGlobalValue(int key, double value) { writeGlobalValue(key, value); }
 
-bool KLV_AAX_ControllerWrapper::getGlobalValue(int key, double* value)
-{
-    const double stored = NSUserDefaults::standardUserDefaults()->doubleForKey(optionKey(key)).value_or(0.0);
-    if (stored == -1.0) {
-        if (value)
-            *value = 0.0;
-        return false;
-    }
-    if (stored > 0.0 && stored <= 1.0) {
-        if (value)
-            *value = stored;
-        return true;
-    }
-    return false;
-}
+bool KLV_AAX_ControllerWrapper::getGlobalValue(int key, double* value) { return readGlobalValue(key, value); }
