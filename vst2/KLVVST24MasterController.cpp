@@ -6,7 +6,6 @@
 #include "KLVVST24EffectWrapper.h"
 #include "KLVVST24SlotValue.h"
 
-#include <algorithm>
 
 KLVVST24MasterController::KLVVST24MasterController(KLVVST24EffectWrapper* effect)
     : effect(effect),
