@@ -26,12 +26,19 @@ void addPluck(AudioBuffer& buffer, Noise& noise, double startSeconds, double fre
     const int start = static_cast<int>(startSeconds * buffer.sampleRate);
     const int period = std::max(2, static_cast<int>(buffer.sampleRate / frequency + 0.5));
     std::vector<double> loop(period);
-    for (auto& x : loop)
+    double mean = 0.0;
+    for (auto& x : loop) {
         x = noise.next();
+        mean += x / period;
+    }
+    // The averaging loop keeps DC for the whole note; start without any.
+    for (auto& x : loop)
+        x -= mean;
     const int length = std::min(buffer.numFrames() - start, static_cast<int>(1.5 * buffer.sampleRate));
+    const int fade = static_cast<int>(0.1 * buffer.sampleRate);  // the string is damped, not cut
     for (int i = 0; i < length; ++i) {
         const int at = i % period;
-        const double out = loop[at];
+        const double out = loop[at] * std::min(1.0, static_cast<double>(length - i) / fade);
         loop[at] = 0.996 * 0.5 * (loop[at] + loop[(at + 1) % period]);
         buffer.channels[0][start + i] += static_cast<float>(out * level * (1.0 - pan));
         buffer.channels[1][start + i] += static_cast<float>(out * level * (1.0 + pan));
