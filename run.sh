@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# ./run.sh demo   build, then render the demo through the plug-in into build/demo/
+# ./run.sh demo   build, then render the demo through the command-line host and
+#                 the built plug-in into build/demo/ (WAV files and spectrograms)
 # ./run.sh test   build, then run every test (also under AddressSanitizer and
-#                 UndefinedBehaviorSanitizer, and the threaded ones under
-#                 ThreadSanitizer)
+#                 UndefinedBehaviorSanitizer, the threaded ones under
+#                 ThreadSanitizer), and fuzz the readers of outside data for a
+#                 bounded time
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -36,15 +38,47 @@ build() {
   cmake --build "$folder" -j "$jobs"
 }
 
+# run_tests <folder> [ctest options...]
 run_tests() {
-  ctest --test-dir "$1" --output-on-failure -j "$jobs"
+  local folder=$1
+  shift
+  ctest --test-dir "$folder" --output-on-failure -j "$jobs" "$@"
+}
+
+fuzz_seconds=${KLV_FUZZ_SECONDS:-60}
+
+# The fuzz targets, built with clang and libFuzzer; each runs for a bounded
+# time from the seeds in tests/fuzz/corpus, with preferences in a scratch folder.
+fuzz() {
+  CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLV_FUZZ=ON \
+    -DKLV_SANITIZE=address,undefined -DKLV_BUILD_BENCHMARKS=OFF -DKLV_BUILD_TOOLS=OFF
+  cmake --build build/fuzz -j "$jobs" --target klv_preset_fuzzer
+  local corpus=build/fuzz/corpus
+  mkdir -p "$corpus" build/fuzz/config
+  XDG_CONFIG_HOME="$PWD/build/fuzz/config" build/fuzz/tests/fuzz/klv_preset_fuzzer \
+    -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" tests/fuzz/corpus
+}
+
+# Every factory preset through the command-line host and the built plug-in,
+# one WAV file each, and a spectrogram of each beside it.
+render_demo() {
+  local folder=$1
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  for preset in $(seq 0 16); do
+    build/tools/klv-vst-host build/KLVTessarune.so --preset "$preset" --output-folder "$folder" |
+      tail -n 1
+  done
+  for wav in "$folder"/*.wav; do
+    sox -V1 "$wav" -n spectrogram -x 1200 -y 513 -z 100 -t "$(basename "$wav" .wav)" -o "${wav%.wav}.png"
+  done
 }
 
 case "${1:-}" in
   demo)
     install_missing_packages
     build build -DCMAKE_BUILD_TYPE=Release
-    build/tools/klv-demo-render build/demo
+    render_demo build/demo
     ;;
   test)
     install_missing_packages
@@ -56,6 +90,7 @@ case "${1:-}" in
     build build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLV_SANITIZE=thread \
       -DKLV_BUILD_BENCHMARKS=OFF -DKLV_BUILD_TOOLS=OFF
     run_tests build/tsan -L threads
+    fuzz
     ;;
   *)
     echo "usage: $0 demo|test" >&2

@@ -84,11 +84,22 @@ struct KLVPresetImageView {
     bool swapRecords;
 };
 
-// The framing checks of a preset or bank image: at least a header, the magic
-// in either byte order, the kind byte, and a payloadSize that the data holds.
-// Answers false for anything else.
-bool readPresetImage(const uint8_t* data, std::size_t size, uint8_t kind, bool hostBigEndian,
-                     KLVPresetImageView& view);
+enum class KLVImageFrame {
+    Foreign,  // too short for a magic and kind, or a magic in neither byte order
+    Refused,  // ours, but the wrong kind, a short header or a payloadSize the data does not hold
+    Framed,   // the view is filled in
+};
+
+// The framing checks of a preset or bank image of the given kind. The image
+// was written in the other byte order when its magic reads "KtRn" here.
+KLVImageFrame readPresetImage(const uint8_t* data, std::size_t size, uint8_t kind, bool hostBigEndian,
+                              KLVPresetImageView& view);
+
+// A 32-bit word of an image, byte-swapped when `swap` is set.
+int32_t readImageWord(const uint8_t* bytes, bool swap);
+
+// The header fields from formatVersion on, byte-swapped in place.
+void swapHeaderWords(KLVPresetBlobHeader& header);
 
 // True on a big-endian machine.
 bool hostIsBigEndian();

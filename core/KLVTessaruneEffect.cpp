@@ -247,9 +247,9 @@ inline KLVDoublePair KLVTessaruneEffect::resonate(LoopState& loop, double inL, d
     // Per pair (p, 11 - p): at line p's read position sit line p's filter
     // input and the cross-tap of line 11 - p, and the other way round at line
     // 11 - p's. No read position equals the write position, so reading before
-    // the write gives what reading after it would.
-    // Even pairs hold (left, right) contributions, odd pairs (right, left);
-    // each side adds them up in pair order.
+    // the write gives what reading after it would. Even pairs hold (left,
+    // right) contributions, odd pairs (right, left); each side adds them up in
+    // pair order.
     KLVDoublePair even, odd;
     for (int p = 0; p < kNumLinePairs; ++p) {
         const KLVDoublePair atOwn = KLVDoublePair::load(readRow(p));
@@ -286,7 +286,9 @@ int KLVTessaruneEffect::runGliding(LoopState& loop, const Channels<Sample>& io, 
     int i = from;
     while (i < to && !loop.settled) {
         double* rings = loop.rings;
-        const auto readRow = [&](int line) { return rings + pairOfLine(line) * kPairStride + 2 * loop.readPositions[line]; };
+        const auto readRow = [&](int line) {
+            return rings + pairOfLine(line) * kPairStride + 2 * loop.readPositions[line];
+        };
         const KLVDoublePair out = resonate(loop, io.inL[i], io.inR[i], rings + 2 * loop.writePosition, readRow);
 
         const double detuneDistance = loop.detuneTarget - loop.detuneCurrent;

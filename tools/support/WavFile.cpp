@@ -30,3 +30,27 @@ bool writeWavFile(const std::string& path, const AudioBuffer& buffer, std::strin
     }
     return complete;
 }
+
+bool readWavFile(const std::string& path, AudioBuffer& buffer, std::string& error)
+{
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (!file) {
+        error = sf_strerror(nullptr);
+        return false;
+    }
+    std::vector<float> interleaved(static_cast<std::size_t>(info.frames) * info.channels);
+    const sf_count_t read = sf_readf_float(file, interleaved.data(), info.frames);
+    sf_close(file);
+    if (read != info.frames) {
+        error = "the file ends before its stated length";
+        return false;
+    }
+    buffer.sampleRate = info.samplerate;
+    buffer.channels.assign(info.channels, std::vector<float>(static_cast<std::size_t>(info.frames)));
+    for (sf_count_t frame = 0; frame < info.frames; ++frame) {
+        for (int c = 0; c < info.channels; ++c)
+            buffer.channels[c][frame] = interleaved[static_cast<std::size_t>(frame) * info.channels + c];
+    }
+    return true;
+}

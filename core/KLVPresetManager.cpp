@@ -1,0 +1,115 @@
+#include "KLVPresetManager.h"
+
+#include "KLVGlobalOptions.h"
+#include "KLVHostChunk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// The first 23 characters of `text` with the rest of the 24 bytes zero.
+void setPresetName(KLVPreset& preset, const char* text)
+{
+    std::memset(preset.name, 0, sizeof preset.name);
+    std::memcpy(preset.name, text, strnlen(text, sizeof preset.name - 1));
+}
+
+}  // namespace
+
+KLVPresetManager::KLVPresetManager(KLVMasterController* owner)
+    : chunkBuffer(new uint8_t[kHostChunkBufferSize]()),
+      chunkBufferSize(kHostChunkBufferSize),
+      zoomPercent(gOptionZoomPercent),
+      masterController(owner)
+{
+    loadFactoryBank();
+    templatePreset = workingBank[0];
+}
+
+KLVPresetManager::~KLVPresetManager()
+{
+    saveLastPaths();
+    writeHintsOption(gOptionHints);
+    writeZoomOption(gOptionZoomPercent);
+}
+
+void KLVPresetManager::loadFactoryBank()
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    for (int p = 0; p < kNumPresets; ++p) {
+        char name[64] = "Init";
+        double values[kNumParameters] = {};
+        getFactoryPreset(0, p, values, name);
+        setPresetName(storedBank[p], name);
+        for (int i = 0; i < kNumParameters; ++i)
+            storedBank[p].values[i] = static_cast<float>(values[i]);
+    }
+    workingBank = storedBank;
+    compareBuffer = storedBank[0];
+    std::fill(std::begin(editedFlags), std::end(editedFlags), 0);
+}
+
+void KLVPresetManager::storeParameter(int index, double value)
+{
+    // A value that is not finite never enters the bank.
+    if (index < 0 || index > numParameters || !std::isfinite(value))
+        return;
+    const float v = static_cast<float>(std::clamp(value, 0.0, 1.0));
+
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    if (index < kNumParameters) {
+        workingBank[currentPreset].values[index] = v;
+        if (getParameterFlags(index) & kParamGlobal) {
+            for (int p = 0; p < kNumPresets; ++p) {
+                workingBank[p].values[index] = v;
+                storedBank[p].values[index] = v;
+            }
+            templatePreset.values[index] = v;
+        }
+    }
+    updateEditedFlag(static_cast<int>(currentPreset));
+}
+
+void KLVPresetManager::updateEditedFlag(int preset)
+{
+    editedFlags[preset] =
+        std::memcmp(workingBank[preset].values, storedBank[preset].values, sizeof workingBank[preset].values) != 0;
+}
+
+double KLVPresetManager::getParameter(int index) const
+{
+    if (index < 0 || index >= kNumParameters || index > numParameters)
+        return 0.0;
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    return std::clamp(static_cast<double>(workingBank[currentPreset].values[index]), 0.0, 1.0);
+}
+
+void KLVPresetManager::commitPreset(int preset)
+{
+    if (preset < 0 || preset >= kNumPresets)
+        return;
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    storedBank[preset] = workingBank[preset];
+    compareBuffer = workingBank[preset];
+    editedFlags[preset] = 0;
+}
+
+void KLVPresetManager::commitBank()
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    for (int p = 0; p < kNumPresets; ++p)
+        commitPreset(p);
+    // Once more, so that the compare copy ends as the current preset.
+    commitPreset(static_cast<int>(currentPreset));
+}
+
+void KLVPresetManager::renameCurrentPreset(const char* name)
+{
+    if (!name)
+        return;
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    setPresetName(workingBank[currentPreset], name);
+    commitPreset(static_cast<int>(currentPreset));
+}

@@ -1,0 +1,37 @@
+// An application-modal alert. With a display it shows through zenity;
+// without one its texts go to standard error.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+enum NSAlertStyle { NSAlertStyleWarning = 0, NSAlertStyleInformational = 1, NSAlertStyleCritical = 2 };
+
+inline constexpr long NSAlertFirstButtonReturn = 1000;
+
+class NSAlert {
+public:
+    void setMessageText(const std::string& text) { message = text; }
+    void setInformativeText(const std::string& text) { informative = text; }
+    void addButtonWithTitle(const std::string& title) { buttons.push_back(title); }
+    void setAlertStyle(NSAlertStyle style) { alertStyle = style; }
+
+    const std::string& messageText() const { return message; }
+    const std::string& informativeText() const { return informative; }
+    const std::vector<std::string>& buttonTitles() const { return buttons; }
+    NSAlertStyle style() const { return alertStyle; }
+
+    // Shows the alert and waits until it is dismissed.
+    long runModal();
+
+private:
+    std::string message;
+    std::string informative;
+    std::vector<std::string> buttons;
+    NSAlertStyle alertStyle = NSAlertStyleWarning;
+};
+
+// Tests put a recorder in the alert's place; an empty function restores it.
+using NSAlertPresenter = std::function<void(const NSAlert& alert)>;
+void setAlertPresenter(NSAlertPresenter presenter);

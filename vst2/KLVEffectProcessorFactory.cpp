@@ -1,0 +1,8 @@
+#include "KLVEffectProcessorFactory.h"
+
+#include "KLVTessaruneEffect.h"
+
+KLVBaseAudioProcessor* createEffectProcessor()
+{
+    return new KLVTessaruneEffect();
+}
