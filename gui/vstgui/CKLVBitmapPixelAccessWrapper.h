@@ -19,6 +19,9 @@ public:
     uint32_t getPosY() override;
     void getColor(KLVColor& out) override;
     void setColor(const KLVColor& color) override;
+
+protected:
+    ~CKLVBitmapPixelAccessWrapper() override = default;  // the last forget deletes it
 };
 
 }  // namespace Veltrane

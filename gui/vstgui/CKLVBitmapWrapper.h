@@ -17,6 +17,9 @@ public:
     KLVBitmapPixelAcces* createPixelAccess() override;
 
     VSTGUI::CBitmap* getVSTGUIBitmap() const { return object; }
+
+protected:
+    ~CKLVBitmapWrapper() override = default;  // the last forget deletes it
 };
 
 // The toolkit bitmap inside an engine bitmap; every KLVBitmap is a wrapper.

@@ -15,6 +15,9 @@ public:
     double getSize() override;
 
     VSTGUI::CFontDesc* getFontDesc() const { return object; }
+
+protected:
+    ~CKLVFontWrapper() override = default;  // the last forget deletes it
 };
 
 // The description inside an engine font; every KLVFont is a wrapper.

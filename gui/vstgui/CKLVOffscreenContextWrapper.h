@@ -40,6 +40,9 @@ public:
     VSTGUI::COffscreenContext* getOffscreen() const { return object; }
     const KLVPoint& getPen() const { return pen; }
 
+protected:
+    ~CKLVOffscreenContextWrapper() override = default;  // the last forget deletes it
+
 private:
     KLVPoint origin;
     KLVPoint pen;  // already shifted by the origin of the time it was set
