@@ -1,80 +1,18 @@
 // Draws the editor's panels through the graphics engine into a PNG file, so
-// that a person can see what the engine draws: the panel images in their
-// containers, filmstrip controls showing frames by their values, and value
-// texts drawn with the engine's text.
+// that a person can see what the engine draws.
 //
 //   klv-render-controls OUTPUT.png [--panel front|rear] [--value V] [--zoom F]
 //
 // V (0..1) sets every control, F (0.5..4) scales the frame as the editor's
 // zoom does.
-#include "CFrame.h"
-#include "CKLVBitmap.h"
-#include "CKLVBitmapWrapper.h"
-#include "CKLVViewContainerWrapper.h"
-#include "HeadlessPlatformFrame.h"
-#include "KLVBaseControl.h"
-#include "KLVDrawContext.h"
-#include "KLVEngineModule.h"
-#include "KLVFloatToString.h"
-#include "KLVParameterTable.h"
-#include "KLVResource.h"
-#include "KLVResourceData.h"
+#include "PanelPreview.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace {
-
-// Shows one frame of a vertical filmstrip, picked by the value.
-class FilmstripControl : public KLVBaseControl {
-public:
-    FilmstripControl(KLVBitmap* bitmap, double x, double y, int32_t tag, int32_t frames)
-        : KLVBaseControl(bitmap, frameRect(bitmap, x, y, frames), tag, 5), frames(frames)
-    {
-    }
-
-    void draw(KLVDrawContext* context) override
-    {
-        const double frameHeight = rect.bottom - rect.top;
-        const int frame = int(value * (frames - 1) + 0.5);
-        context->drawBitmap(bitmap, rect, {0, frameHeight * frame}, 1.0f);
-    }
-
-private:
-    static KLVRect frameRect(KLVBitmap* bitmap, double x, double y, int32_t frames)
-    {
-        return {x, y, x + bitmap->getWidth(), y + bitmap->getHeight() / std::max(frames, 1)};
-    }
-
-    int32_t frames;
-};
-
-// One centred line of text in a font and colour.
-class TextControl : public KLVBaseControl {
-public:
-    TextControl(const KLVRect& rect, std::string text, KLVFont* font, KLVColor color, int32_t align)
-        : KLVBaseControl(nullptr, rect, -1, 13), text(std::move(text)), font(font), color(color), align(align)
-    {
-        font->remember();
-    }
-    ~TextControl() override { font->forget(); }
-
-    void draw(KLVDrawContext* context) override
-    {
-        context->setFont(font);
-        context->setFontColor(color);
-        context->drawString(text.c_str(), rect, align);
-    }
-
-private:
-    std::string text;
-    KLVFont* font;
-    KLVColor color;
-    int32_t align;
-};
 
 struct Options {
     const char* output = nullptr;
@@ -109,73 +47,6 @@ bool parseOptions(int argc, char** argv, Options& options)
            options.zoom <= 4.0;
 }
 
-KLVBitmap* image(int32_t id)
-{
-    return new Veltrane::CKLVBitmapWrapper(new CKLVBitmap(id));
-}
-
-// What the value label under a knob says at `value`.
-std::string valueText(int32_t index, double value)
-{
-    char text[32] = {};
-    char unit[32] = {};
-    if (index == kParamOutput || index == kParamTranspose)
-        getParameterDisplay(index, text, value);
-    else
-        floatToString(0, text, float(index == kParamTune ? (value - 0.5) * 200 : value * 100));
-    getParameterUnit(index, unit);
-    return std::string(text) + " " + unit;
-}
-
-void buildFront(Veltrane::CKLVViewContainerWrapper& panel, double value)
-{
-    struct Knob {
-        int32_t index;
-        double x, y;
-        KLVRect label;
-    };
-    const Knob knobs[] = {
-        {kParamDecay, 38, 69, {45, 139, 108, 153}},      {kParamTranspose, 181, 69, {186, 139, 249, 153}},
-        {kParamDamp, 323, 69, {329, 139, 392, 153}},     {kParamMix, 38, 217, {46, 287, 109, 301}},
-        {kParamOutput, 323, 217, {329, 287, 392, 301}}, {kParamTune, 118, 151, {115, 204, 178, 218}},
-        {kParamDetune, 261, 151, {258, 204, 321, 218}},
-    };
-    KLVBitmap* big = image(kResourceBigKnob);
-    KLVBitmap* small = image(kResourceSmallKnob);
-    KLVBitmap* bypass = image(kResourceBypassSwitch);
-    KLVFont* font = createFont("Arial", 0, 11);
-    for (const Knob& knob : knobs) {
-        const bool isSmall = knob.index == kParamTune || knob.index == kParamDetune;
-        auto* control = new FilmstripControl(isSmall ? small : big, knob.x, knob.y, knob.index, 301);
-        control->value = value;
-        panel.addView(control);
-        panel.addView(new TextControl(knob.label, valueText(knob.index, value), font, {0, 0, 0, 255}, 1));
-    }
-    auto* bypassSwitch = new FilmstripControl(bypass, 186, 202, kParamBypass, 2);
-    bypassSwitch->value = value >= 0.5 ? 1.0 : 0.0;
-    panel.addView(bypassSwitch);
-    big->forget();
-    small->forget();
-    bypass->forget();
-    font->forget();
-}
-
-void buildRear(Veltrane::CKLVViewContainerWrapper& panel, double value)
-{
-    KLVBitmap* logo = image(kResourceLogoButton);
-    auto* button = new FilmstripControl(logo, 105, 191, 14, 3);
-    button->value = value;
-    panel.addView(button);
-    logo->forget();
-    KLVFont* small = createFont("Helvetica", 0, 10);
-    KLVFont* large = createFont("Helvetica", 0, 13);
-    const KLVColor light{0xf0, 0xf0, 0xf0, 0xff};
-    panel.addView(new TextControl({325, 110, 450, 126}, "v. 1.9.0", small, light, 0));
-    panel.addView(new TextControl({106, 292, 331, 308}, "VST PlugIn Technology by Steinberg", large, light, 1));
-    small->forget();
-    large->forget();
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -185,28 +56,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s OUTPUT.png [--panel front|rear] [--value 0..1] [--zoom 0.5..4]\n", argv[0]);
         return 2;
     }
-    const VSTGUI::CRect size(0, 0, 435, 327);
-    auto* frame = new VSTGUI::CFrame(size, nullptr);
-    frame->open(nullptr, VSTGUI::PlatformType::kHeadless);
-    frame->setBackgroundColor({0x1e, 0x1e, 0x1e, 0xff});
-    frame->setSize(std::trunc(435 * options.zoom), std::trunc(327 * options.zoom));
-    frame->setTransform(VSTGUI::CGraphicsTransform::scale(options.zoom, options.zoom));
-
-    auto* container = new VSTGUI::CViewContainer(size);
-    container->setMouseableArea(size);
-    Veltrane::CKLVViewContainerWrapper panel(container, nullptr, false);
-    panel.setBackground(options.rear ? kResourceRearPanel : kResourceFrontPanel);
-    if (options.rear)
-        buildRear(panel, options.value);
-    else
-        buildFront(panel, options.value);
-    frame->addView(container);
-
-    frame->idle();
-    auto* screen = static_cast<VSTGUI::HeadlessPlatformFrame*>(frame->getPlatformFrame());
-    const bool written = screen->writePNG(options.output);
-    frame->close();
-    if (!written) {
+    PanelPreview preview(options.rear, options.value, options.zoom);
+    preview.idle();
+    if (!preview.writePNG(options.output)) {
         std::fprintf(stderr, "cannot write %s\n", options.output);
         return 1;
     }
