@@ -13,7 +13,8 @@ public:
 
     ImageBuilder& bytes(std::initializer_list<uint8_t> list)
     {
-        data.insert(data.end(), list);
+        for (uint8_t byte : list)
+            data.push_back(byte);
         return *this;
     }
     ImageBuilder& word(int32_t value)

@@ -61,8 +61,8 @@ TEST_F(SettingsTest, SlotsThatAreEmptyShortOrForeignChangeNothing)
 TEST_F(SettingsTest, ASlotWrittenInTheOtherByteOrderIsRecalled)
 {
     const float values[8] = {0.5f, 0.25f, 0.3f, 0.4f, 0.5f, 0.5f, 0.6f, 0.0f};
-    ASSERT_TRUE(CFPreferencesSetAppData("MemoAPreset", ImageBuilder(true).header(0x22, 9, 0, 424).preset(0, "Big", values).data,
-                                        KLVPresetManager::kPreferencesDomain));
+    const auto image = ImageBuilder(true).header(0x22, 9, 0, 424).preset(0, "Big", values).data;
+    ASSERT_TRUE(CFPreferencesSetAppData("MemoAPreset", image, KLVPresetManager::kPreferencesDomain));
     KLVPresetManager manager(nullptr);
     manager.recallMemoA();
     EXPECT_STREQ(manager.workingBank[0].name, "Big");
