@@ -20,7 +20,7 @@ namespace {
 class FilmstripControl : public KLVBaseControl {
 public:
     FilmstripControl(KLVBitmap* bitmap, double x, double y, int32_t tag, int32_t frames)
-        : KLVBaseControl(bitmap, frameRect(bitmap, x, y, frames), tag, 5), frames(frames)
+        : KLVBaseControl(bitmap, frameRect(bitmap, x, y, frames), tag, 5), frames(std::max(frames, 1))
     {
     }
 
@@ -34,6 +34,7 @@ public:
 private:
     static KLVRect frameRect(KLVBitmap* bitmap, double x, double y, int32_t frames)
     {
+        // A strip that claims no frames is shown as one frame.
         return {x, y, x + bitmap->getWidth(), y + bitmap->getHeight() / std::max(frames, 1)};
     }
 
