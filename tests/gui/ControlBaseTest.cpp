@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -52,12 +53,16 @@ TEST(ControlBase, ValuesAreClampedForTheControlButPassedOnAsTheyCame)
     RecordingView view;
     KLVBaseControl control(nullptr, {0, 0, 10, 10}, 1, 5);
     control.engineView = &view;
-    const double given[] = {1.7, -0.2, 0.3};
-    const double kept[] = {1.0, 0.0, 0.3};
-    for (int i = 0; i < 3; ++i) {
+    // A value that is no number ends at the top, never inside the frame arithmetic.
+    const double given[] = {1.7, -0.2, 0.3, NAN};
+    const double kept[] = {1.0, 0.0, 0.3, 1.0};
+    for (int i = 0; i < 4; ++i) {
         control.setValue(given[i]);
         EXPECT_EQ(control.value, kept[i]);
-        EXPECT_EQ(view.values.back(), given[i]);
+        EXPECT_EQ(std::isnan(view.values.back()), std::isnan(given[i]));
+        if (!std::isnan(given[i])) {
+            EXPECT_EQ(view.values.back(), given[i]);
+        }
     }
     control.engineView = nullptr;
 }
