@@ -167,6 +167,33 @@ TEST_F(TwinFactory, TagAtAPointLooksIntoNestedContainersOnlyWhenDeep)
     delete rootWrapper;  // the root belongs to the frame; the wrapper leaves it
 }
 
+TEST_F(TwinFactory, PanelsMoveTakeTheMouseAndAttachThroughTheEngine)
+{
+    auto* control = new ProbeControl({0, 0, 20, 20}, 37);
+    auto* lower = static_cast<CKLVViewContainerWrapper*>(editor.createViewContainer({0, 0, 100, 100}));
+    lower->addView(control);
+    EXPECT_FALSE(lower->isAttached());
+    EXPECT_FALSE(control->engineView->isAttached());
+    editor.addView(lower);
+    EXPECT_TRUE(lower->isAttached());
+    EXPECT_TRUE(control->engineView->isAttached());
+
+    lower->setViewSize({200, 200, 300, 300});
+    EXPECT_EQ(lower->getContainer()->getMouseableArea(), VSTGUI::CRect(200, 200, 300, 300));
+    editor.screen().mouseDown({210, 210}, VSTGUI::kLButton);
+    EXPECT_EQ(control->events, std::vector<std::string>{"down"});
+    editor.screen().mouseUp({210, 210}, VSTGUI::kLButton);
+
+    lower->setMouseEnabled(false);
+    control->events.clear();
+    editor.screen().mouseDown({210, 210}, VSTGUI::kLButton);
+    EXPECT_TRUE(control->events.empty());
+
+    editor.removeView(lower);
+    EXPECT_FALSE(lower->isAttached());
+    EXPECT_TRUE(ProbeControl::destroyed.empty());
+}
+
 TEST_F(TwinFactory, ClosingTheEditorDeletesEveryControlOnce)
 {
     CKLVViewContainerWrapper* detached = static_cast<CKLVViewContainerWrapper*>(
