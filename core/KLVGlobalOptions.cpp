@@ -4,6 +4,7 @@
 
 #include "NSUserDefaults.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -62,4 +63,26 @@ int32_t readZoomOption()
     if (percent < kMinZoomPercent || percent > kMaxZoomPercent)
         return kDefaultZoomPercent;
     return static_cast<int32_t>(percent);
+}
+
+void writeGlobalValue(int key, double value)
+{
+    const double clamped = std::clamp(value, 0.0, 1.0);
+    writeOption(key, clamped == 0.0 ? -1.0 : clamped);
+}
+
+bool readGlobalValue(int key, double* value)
+{
+    const double stored = NSUserDefaults::standardUserDefaults()->doubleForKey(optionKey(key)).value_or(0.0);
+    if (stored == -1.0) {
+        if (value)
+            *value = 0.0;
+        return false;
+    }
+    if (stored > 0.0 && stored <= 1.0) {
+        if (value)
+            *value = stored;
+        return true;
+    }
+    return false;
 }

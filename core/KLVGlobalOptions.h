@@ -26,3 +26,11 @@ void writeZoomOption(int32_t percent);
 // out-of-range zoom gives 100 %.
 int32_t readHintsOption();
 int32_t readZoomOption();
+
+// A value in 0..1 that every instance of the bundle shares, under the same
+// kind of key: clamped to 0..1, a clamped 0 written as -1.0 so that it
+// differs from a missing key. Reading answers false with 0 for -1.0, true
+// with the value for one in (0, 1], and false, leaving `value` alone, for
+// anything else (a missing key among them).
+void writeGlobalValue(int key, double value);
+bool readGlobalValue(int key, double* value);

@@ -6,9 +6,6 @@
 #include "KLVVST24EffectWrapper.h"
 #include "KLVVST24SlotValue.h"
 
-#include "NSUserDefaults.h"
-
-#include <algorithm>
 
 KLVVST24MasterController::KLVVST24MasterController(KLVVST24EffectWrapper* effect)
     : effect(effect),
@@ -74,23 +71,10 @@ void KLVVST24MasterController::updateEffectDirectly(int index, double value)
 
 void KLVVST24MasterController::setGlobalValue(int key, double value)
 {
-    const double clamped = std::clamp(value, 0.0, 1.0);
-    // A stored 0 would read like a missing key.
-    NSUserDefaults* defaults = NSUserDefaults::standardUserDefaults();
-    defaults->setDouble(clamped == 0.0 ? -1.0 : clamped, optionKey(key));
-    defaults->synchronize();
+    writeGlobalValue(key, value);
 }
 
 bool KLVVST24MasterController::getGlobalValue(int key, double* value)
 {
-    const double stored = NSUserDefaults::standardUserDefaults()->doubleForKey(optionKey(key)).value_or(0.0);
-    if (stored == -1.0) {
-        *value = 0.0;
-        return false;
-    }
-    if (stored > 0.0 && stored <= 1.0) {
-        *value = stored;
-        return true;
-    }
-    return false;
+    return readGlobalValue(key, value);
 }
