@@ -1,0 +1,54 @@
+#include "KLVModuleInit.h"
+
+#include "KLVEngineModule.h"
+#include "KLVGlobalOptions.h"
+#include "KLVGuiGlobals.h"
+
+KLVFont* gFontArial12 = nullptr;
+KLVFont* gFontArial11 = nullptr;
+KLVFont* gFontArial10 = nullptr;
+KLVFont* gFontArial14 = nullptr;
+
+KLVColor gColorIcon;
+KLVColor gColorIconPressed;
+KLVColor gColorStoreHover;
+KLVColor gColorRecallHover;
+KLVColor gColorArrowHover;
+KLVColor gColorLabelText;
+KLVColor gColorLabelHover;
+KLVColor gColorLabelPressed;
+KLVColor gColorLabelGlow;
+KLVColor gColorNameText;
+KLVColor gColorNameEdited;
+KLVColor gFrameBackgroundColor;
+
+int32_t gKnobMode = 0;
+
+void moduleInit()
+{
+    gFontArial12 = createFont("Arial", 0, 12);
+    gFontArial11 = createFont("Arial", 0, 11);
+    gFontArial10 = createFont("Arial", 0, 10);
+
+    createGlobalMutex();
+
+    gOptionHints = readHintsOption();
+    gOptionZoomPercent = readZoomOption();
+
+    gColorIcon = {0x7f, 0x7f, 0x7c, 0xc8};
+    gColorIconPressed = {0xc8, 0xc8, 0xc8, 0xc8};
+    gColorStoreHover = {0xcd, 0x8a, 0x8a, 0xff};
+    gColorRecallHover = {0x7f, 0xc5, 0x79, 0xff};
+    gColorArrowHover = {0xbb, 0xbb, 0xb8, 0xff};
+    gColorLabelText = {0xb8, 0xb8, 0xb8, 0xff};
+    gColorLabelHover = {0xdb, 0xdb, 0xdb, 0xff};
+    gColorLabelPressed = {0xfa, 0xfa, 0xfa, 0xff};
+    gColorLabelGlow = {0xd0, 0xe0, 0xee, 0x1e};
+    gFontArial14 = createFont("Arial", 0, 14);
+    gColorNameText = {0x00, 0x00, 0x00, 0xff};
+    gColorNameEdited = {0x64, 0x3c, 0x3c, 0xff};
+
+    gFrameBackgroundColor = {0x1e, 0x1e, 0x1e, 0xff};
+
+    moduleInitBuildSteps();
+}

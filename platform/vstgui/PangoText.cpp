@@ -1,0 +1,77 @@
+#include "PangoText.h"
+
+#include <pango/pangocairo.h>
+
+namespace VSTGUI::PangoText {
+
+namespace {
+
+// Sizes are pixels, as they are on the platform the editor was drawn for.
+PangoFontDescription* describe(const CFontDesc& font)
+{
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, font.getName()[0] ? font.getName() : "Sans");
+    pango_font_description_set_absolute_size(description, font.getSize() > 0 ? font.getSize() * PANGO_SCALE : PANGO_SCALE);
+    pango_font_description_set_weight(description,
+                                      (font.getStyle() & kBoldFace) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(description,
+                                     (font.getStyle() & kItalicFace) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    return description;
+}
+
+PangoLayout* makeLayout(cairo_t* cairo, const CFontDesc& font, const char* text, bool antialias = true)
+{
+    PangoLayout* layout = pango_cairo_create_layout(cairo);
+    // Unhinted metrics, so that a line measures the same at every zoom.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
+    cairo_font_options_destroy(options);
+    pango_layout_context_changed(layout);
+    PangoFontDescription* description = describe(font);
+    pango_layout_set_font_description(layout, description);
+    pango_font_description_free(description);
+    if (font.getStyle() & (kUnderlineFace | kStrikethroughFace)) {
+        PangoAttrList* attributes = pango_attr_list_new();
+        if (font.getStyle() & kUnderlineFace)
+            pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        if (font.getStyle() & kStrikethroughFace)
+            pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
+        pango_layout_set_attributes(layout, attributes);
+        pango_attr_list_unref(attributes);
+    }
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
+    pango_layout_set_text(layout, text, -1);
+    return layout;
+}
+
+}  // namespace
+
+Metrics measure(cairo_t* cairo, const CFontDesc& font, const char* text)
+{
+    Metrics metrics;
+    PangoLayout* layout = makeLayout(cairo, font, text);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    metrics.width = double(logical.width) / PANGO_SCALE;
+    pango_layout_set_text(layout, "H", 1);
+    PangoRectangle ink;
+    pango_layout_get_extents(layout, &ink, nullptr);
+    metrics.capHeight = double(ink.height) / PANGO_SCALE;
+    g_object_unref(layout);
+    return metrics;
+}
+
+void show(cairo_t* cairo, const CFontDesc& font, const char* text, const CPoint& origin, bool antialias)
+{
+    cairo_save(cairo);
+    PangoLayout* layout = makeLayout(cairo, font, text, antialias);
+    const double baseline = double(pango_layout_get_baseline(layout)) / PANGO_SCALE;
+    cairo_move_to(cairo, origin.x, origin.y - baseline);
+    pango_cairo_show_layout(cairo, layout);
+    g_object_unref(layout);
+    cairo_restore(cairo);
+}
+
+}  // namespace VSTGUI::PangoText

@@ -1,0 +1,4 @@
+// The test programs' own start-up step: nothing, as in the VST build.
+#include "KLVModuleInit.h"
+
+void moduleInitBuildSteps() {}
