@@ -1,9 +1,10 @@
-// The AAX build's tables are filled when the bundle is loaded, before the
-// host calls its entry point.
+// The AAX build's part of the module start-up: the parameter tables are
+// filled once, when the bundle is loaded, before the host calls its entry
+// point.
 #include "KLVAAXParameterTables.h"
+#include "KLVModuleInit.h"
 
-namespace {
-
-const bool tablesFilled = (fillAAXParameterTables(), true);
-
-}  // namespace
+void moduleInitBuildSteps()
+{
+    fillAAXParameterTables();
+}

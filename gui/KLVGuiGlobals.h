@@ -7,7 +7,7 @@
 
 class KLVFont;
 
-// The module holds one reference to each for its whole life.
+// The module holds one reference to each until the bundle is unloaded.
 extern KLVFont* gFontArial12;  // default of every text label and text edit
 extern KLVFont* gFontArial11;  // the product editor's value labels
 extern KLVFont* gFontArial10;  // the preset-bar controls and the name box

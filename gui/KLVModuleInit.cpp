@@ -3,6 +3,9 @@
 #include "KLVEngineModule.h"
 #include "KLVGlobalOptions.h"
 #include "KLVGuiGlobals.h"
+#include "KLVResource.h"
+
+#include <cstdlib>
 
 KLVFont* gFontArial12 = nullptr;
 KLVFont* gFontArial11 = nullptr;
@@ -24,11 +27,27 @@ KLVColor gFrameBackgroundColor;
 
 int32_t gKnobMode = 0;
 
+namespace {
+
+// The module's references, given back when the bundle is unloaded: a host
+// that loads and unloads the bundle many times must not lose them each time.
+void releaseSharedFonts()
+{
+    for (KLVFont** font : {&gFontArial12, &gFontArial11, &gFontArial10, &gFontArial14}) {
+        if (*font)
+            (*font)->forget();
+        *font = nullptr;
+    }
+}
+
+}  // namespace
+
 void moduleInit()
 {
     gFontArial12 = createFont("Arial", 0, 12);
     gFontArial11 = createFont("Arial", 0, 11);
     gFontArial10 = createFont("Arial", 0, 10);
+    std::atexit(releaseSharedFonts);
 
     createGlobalMutex();
 
