@@ -3,7 +3,6 @@
 #include "CFrame.h"
 #include "CKLVOffscreenContextWrapper.h"
 #include "KLVBaseControl.h"
-#include "KLVDrawForwarding.h"
 #include "KLVEditorAccess.h"
 #include "KLVMasterGraphicalEngine.h"
 #include "KLVTypeConversion.h"
@@ -11,14 +10,6 @@
 #include <cstring>
 
 namespace Veltrane {
-
-namespace Draw = DrawForwarding;
-
-namespace {
-
-constexpr KLVPoint kNoOrigin{0, 0};
-
-}  // namespace
 
 CKLVBaseControlWrapper::CKLVBaseControlWrapper(const VSTGUI::CRect& size, VSTGUI::IControlListener* listener,
                                                int32_t tag)
@@ -40,7 +31,7 @@ void CKLVBaseControlWrapper::takeControl(KLVBaseControl* control)
 {
     ownedControl = eventControl = control;
     drawingContext = nullptr;
-    pen = {control->rect.left, control->rect.top};
+    setPen({control->rect.left, control->rect.top});
 }
 
 CKLVBaseControlWrapper* twinOfDrawContext(KLVDrawContext* context)
@@ -175,89 +166,6 @@ KLVOffscreenContext* CKLVBaseControlWrapper::createOffscreenContext(double width
             surface = platform->createOffscreenContext(width, height, 1.0);
     }
     return new CKLVOffscreenContextWrapper(surface);
-}
-
-// --- KLVDrawContext ---
-
-void CKLVBaseControlWrapper::setLineWidth(double width)
-{
-    Draw::setLineWidth(drawingContext, width);
-}
-
-void CKLVBaseControlWrapper::moveTo(const KLVPoint& point)
-{
-    pen = point;
-}
-
-void CKLVBaseControlWrapper::lineTo(const KLVPoint& point)
-{
-    Draw::drawLine(drawingContext, pen, point);
-    pen = point;
-}
-
-void CKLVBaseControlWrapper::drawRect(const KLVRect& rect, int32_t style)
-{
-    Draw::drawRect(drawingContext, rect, style, kNoOrigin);
-}
-
-void CKLVBaseControlWrapper::drawArc(const KLVRect& rect, float startAngle, float endAngle, int32_t style)
-{
-    Draw::drawArc(drawingContext, rect, startAngle, endAngle, style, kNoOrigin);
-}
-
-void CKLVBaseControlWrapper::drawEllipse(const KLVRect& rect, int32_t style)
-{
-    Draw::drawEllipse(drawingContext, rect, style, kNoOrigin);
-}
-
-void CKLVBaseControlWrapper::drawPoint(const KLVPoint& point, const KLVColor& color)
-{
-    Draw::drawPoint(drawingContext, point, color, kNoOrigin);
-}
-
-void CKLVBaseControlWrapper::drawPolygon(const KLVPoint* points, int32_t count, int32_t style)
-{
-    Draw::drawPolygon(drawingContext, points, count, style, kNoOrigin);
-}
-
-void CKLVBaseControlWrapper::drawBitmap(KLVBitmap* bitmap, const KLVRect& dest, const KLVPoint& offset, float alpha)
-{
-    Draw::drawBitmap(drawingContext, bitmap, dest, offset, alpha, kNoOrigin);
-}
-
-void CKLVBaseControlWrapper::drawString(const char* text, const KLVRect& rect, int32_t align)
-{
-    Draw::drawString(drawingContext, text, rect, align, kNoOrigin);
-}
-
-void CKLVBaseControlWrapper::setFont(KLVFont* font)
-{
-    Draw::setFont(drawingContext, font);
-}
-
-void CKLVBaseControlWrapper::setFillColor(const KLVColor& color)
-{
-    Draw::setFillColor(drawingContext, color);
-}
-
-void CKLVBaseControlWrapper::setFrameColor(const KLVColor& color)
-{
-    Draw::setFrameColor(drawingContext, color);
-}
-
-void CKLVBaseControlWrapper::setFontColor(const KLVColor& color)
-{
-    Draw::setFontColor(drawingContext, color);
-}
-
-void CKLVBaseControlWrapper::beginDraw()
-{
-    Draw::beginDraw(drawingContext);
-}
-
-void CKLVBaseControlWrapper::endDraw()
-{
-    Draw::endDraw(drawingContext);
 }
 
 }  // namespace Veltrane

@@ -8,13 +8,16 @@
 #include "CControl.h"
 #include "CDrawContext.h"
 #include "KLVDrawContext.h"
+#include "KLVDrawForwarding.h"
 #include "KLVEngineView.h"
 
 class KLVBaseControl;
 
 namespace Veltrane {
 
-class CKLVBaseControlWrapper : public VSTGUI::CControl, public KLVDrawContext, public KLVEngineView {
+class CKLVBaseControlWrapper : public VSTGUI::CControl,
+                               public KLVForwardedDrawing<KLVDrawContext, CKLVBaseControlWrapper>,
+                               public KLVEngineView {
 public:
     CKLVBaseControlWrapper(const VSTGUI::CRect& size, VSTGUI::IControlListener* listener, int32_t tag);
     // Clears the control's engineView and deletes the control.
@@ -23,9 +26,8 @@ public:
     // The factory links the twin to its control and sets the pen.
     void takeControl(KLVBaseControl* control);
     KLVBaseControl* getControl() const { return eventControl; }
-    const KLVPoint& getPen() const { return pen; }
-    void setPen(const KLVPoint& point) { pen = point; }
-    // The context of the redraw in progress, null outside it.
+    // The context of the redraw in progress, null outside it: the control
+    // draws only while a redraw runs.
     VSTGUI::CDrawContext* getCurrentContext() const { return drawingContext; }
 
     // Copying would share the owned control between two views, which would
@@ -54,24 +56,11 @@ public:
     bool isAttached() override;
     KLVOffscreenContext* createOffscreenContext(double width, double height) override;
 
-    // KLVDrawContext, drawing only while a redraw runs
-    void setLineWidth(double width) override;
-    void moveTo(const KLVPoint& point) override;
-    void lineTo(const KLVPoint& point) override;
+    // The toolkit's redraw and the control's drawing both go by this name.
     using VSTGUI::CControl::drawRect;
-    void drawRect(const KLVRect& rect, int32_t style) override;
-    void drawArc(const KLVRect& rect, float startAngle, float endAngle, int32_t style) override;
-    void drawEllipse(const KLVRect& rect, int32_t style) override;
-    void drawPoint(const KLVPoint& point, const KLVColor& color) override;
-    void drawPolygon(const KLVPoint* points, int32_t count, int32_t style) override;
-    void drawBitmap(KLVBitmap* bitmap, const KLVRect& dest, const KLVPoint& offset, float alpha) override;
-    void drawString(const char* text, const KLVRect& rect, int32_t align) override;
-    void setFont(KLVFont* font) override;
-    void setFillColor(const KLVColor& color) override;
-    void setFrameColor(const KLVColor& color) override;
-    void setFontColor(const KLVColor& color) override;
-    void beginDraw() override;
-    void endDraw() override;
+    using KLVForwardedDrawing::drawRect;
+    VSTGUI::CDrawContext* drawTarget() const { return drawingContext; }
+    KLVPoint drawOrigin() const { return {0, 0}; }
 
 private:
     VSTGUI::CMouseEventResult forwardMouse(int32_t (KLVBaseControl::*handler)(KLVPoint&, int32_t&),
@@ -80,7 +69,6 @@ private:
     KLVBaseControl* ownedControl = nullptr;
     KLVBaseControl* eventControl = nullptr;
     VSTGUI::CDrawContext* drawingContext = nullptr;
-    KLVPoint pen;
 };
 
 // The twin whose control received `context` in its draw; null for any other
