@@ -143,6 +143,28 @@ bool CFrame::onWheel(const CPoint& where, const float& distance, const CButtonSt
     return CViewContainer::onWheel(toViewCoordinates(where), distance, buttons);
 }
 
+int32_t CFrame::onKeyDown(VstKeyCode& key)
+{
+    return focusView ? focusView->onKeyDown(key) : -1;
+}
+
+int32_t CFrame::onKeyUp(VstKeyCode& key)
+{
+    return focusView ? focusView->onKeyUp(key) : -1;
+}
+
+void CFrame::setFocusView(CView* view)
+{
+    if (view == focusView)
+        return;
+    CView* previous = focusView;
+    focusView = view;
+    if (previous)
+        previous->looseFocus();
+    if (focusView)
+        focusView->takeFocus();
+}
+
 void CFrame::drawRect(CDrawContext* context, const CRect& updateRect)
 {
     CRect local = transform.inverse().transform(updateRect);

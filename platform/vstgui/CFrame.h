@@ -68,6 +68,14 @@ public:
     CMouseEventResult onMouseMoved(CPoint& where, const CButtonState& buttons) override;
     CMouseEventResult onMouseExited(CPoint& where, const CButtonState& buttons) override;
     bool onWheel(const CPoint& where, const float& distance, const CButtonState& buttons) override;
+    // Keys go to the focus view; 1 when it used the key, -1 when not.
+    int32_t onKeyDown(VstKeyCode& key) override;
+    int32_t onKeyUp(VstKeyCode& key) override;
+
+    // The view that receives the keys (null: none). A view loses the focus
+    // when it is removed; the old focus view is told first.
+    void setFocusView(CView* view);
+    CView* getFocusView() const { return focusView; }
 
     void drawRect(CDrawContext* context, const CRect& updateRect) override;
     void setDirty(bool state = true) override;
@@ -82,6 +90,8 @@ public:
     CMouseEventResult platformOnMouseExited(CPoint& where, const CButtonState& buttons) override;
     bool platformOnMouseWheel(const CPoint& where, const CMouseWheelAxis& axis, const float& distance,
                               const CButtonState& buttons) override;
+    int32_t platformOnKeyDown(VstKeyCode& key) override { return onKeyDown(key); }
+    int32_t platformOnKeyUp(VstKeyCode& key) override { return onKeyUp(key); }
 
 protected:
     ~CFrame() override;
@@ -92,6 +102,7 @@ private:
 
     VSTGUIEditorInterface* editor;
     IPlatformFrame* platformFrame = nullptr;
+    CView* focusView = nullptr;
     CGraphicsTransform transform;
     CRect pendingInvalid;
     bool autosizing = true;

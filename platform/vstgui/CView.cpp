@@ -153,6 +153,8 @@ bool CView::removed(CView* /*parent*/)
     if (!attachedFlag)
         return false;
     attachedFlag = false;
+    if (parentFrame && parentFrame->getFocusView() == this)
+        parentFrame->setFocusView(nullptr);
     parentFrame = nullptr;
     return true;
 }

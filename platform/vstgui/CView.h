@@ -5,6 +5,7 @@
 
 #include "CBaseObject.h"
 #include "CButtonState.h"
+#include "VstKeyCode.h"
 #include "CGeometry.h"
 
 #include <map>
@@ -59,6 +60,9 @@ public:
     // The vertical axis goes to the form above; the horizontal one is ignored.
     virtual bool onWheel(const CPoint& where, const CMouseWheelAxis& axis, const float& distance,
                          const CButtonState& buttons);
+    // Keys reach the frame's focus view: 1 when the key was used, -1 when not.
+    virtual int32_t onKeyDown(VstKeyCode& /*key*/) { return -1; }
+    virtual int32_t onKeyUp(VstKeyCode& /*key*/) { return -1; }
     virtual void takeFocus() {}
     virtual void looseFocus() {}
     // Views are not copied here; a view that can be copied says so.

@@ -167,6 +167,16 @@ bool HeadlessPlatformFrame::wheel(const CPoint& where, float distance, int32_t b
     return frame->platformOnMouseWheel(where, kMouseWheelAxisY, distance, CButtonState(buttons));
 }
 
+int32_t HeadlessPlatformFrame::keyDown(VstKeyCode key)
+{
+    return frame ? frame->platformOnKeyDown(key) : -1;
+}
+
+int32_t HeadlessPlatformFrame::keyUp(VstKeyCode key)
+{
+    return frame ? frame->platformOnKeyUp(key) : -1;
+}
+
 void HeadlessPlatformFrame::setCurrentMouse(const CPoint& where, int32_t buttons)
 {
     mousePosition = where;

@@ -38,6 +38,9 @@ public:
     CMouseEventResult mouseUp(const CPoint& where, int32_t buttons);
     CMouseEventResult mouseExited();
     bool wheel(const CPoint& where, float distance, int32_t buttons = 0);
+    // A key pressed and released; 1 when a view used it.
+    int32_t keyDown(VstKeyCode key);
+    int32_t keyUp(VstKeyCode key);
     // The state the platform reports, without an event reaching the frame.
     void setCurrentMouse(const CPoint& where, int32_t buttons);
     // Moves the clock of every running timer.

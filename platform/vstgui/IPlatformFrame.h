@@ -6,6 +6,7 @@
 #include "CBaseObject.h"
 #include "CButtonState.h"
 #include "CGeometry.h"
+#include "VstKeyCode.h"
 
 namespace VSTGUI {
 
@@ -35,6 +36,9 @@ public:
     virtual CMouseEventResult platformOnMouseExited(CPoint& where, const CButtonState& buttons) = 0;
     virtual bool platformOnMouseWheel(const CPoint& where, const CMouseWheelAxis& axis, const float& distance,
                                       const CButtonState& buttons) = 0;
+    // 1 when the key was used, -1 when not.
+    virtual int32_t platformOnKeyDown(VstKeyCode& key) = 0;
+    virtual int32_t platformOnKeyUp(VstKeyCode& key) = 0;
 };
 
 class IPlatformFrame : public CBaseObject {

@@ -26,6 +26,13 @@ public:
     CMouseEventResult onMouseMoved(CPoint&, const CButtonState&) override { return note("moved"); }
     CMouseEventResult onMouseEntered(CPoint&, const CButtonState&) override { return note("entered"); }
     CMouseEventResult onMouseExited(CPoint&, const CButtonState&) override { return note("exited"); }
+    int32_t onKeyDown(VstKeyCode& key) override
+    {
+        note(("key " + std::to_string(key.character)).c_str());
+        return 1;
+    }
+    void takeFocus() override { note("focus"); }
+    void looseFocus() override { note("focus lost"); }
 
 private:
     CMouseEventResult note(const char* event)
@@ -65,6 +72,19 @@ TEST_F(Toolkit, TheTopmostViewUnderThePointerTakesThePress)
     screen->mouseDown({75, 75}, kLButton);
     screen->mouseDown({25, 25}, kLButton);
     EXPECT_EQ(notes, (std::vector<std::string>{"upper down", "lower down"}));
+}
+
+TEST_F(Toolkit, KeysReachTheFocusViewUntilItIsRemoved)
+{
+    auto* view = new NotingView(CRect(0, 0, 100, 100), "field", notes);
+    frame->addView(view);
+    EXPECT_EQ(screen->keyDown({'a', VKEY_NONE, 0}), -1);
+    frame->setFocusView(view);
+    EXPECT_EQ(screen->keyDown({'b', VKEY_NONE, 0}), 1);
+    frame->removeView(view, true);
+    EXPECT_EQ(frame->getFocusView(), nullptr);
+    EXPECT_EQ(screen->keyDown({'c', VKEY_NONE, 0}), -1);
+    EXPECT_EQ(notes, (std::vector<std::string>{"field focus", "field key 98", "field focus lost", "field deleted"}));
 }
 
 TEST_F(Toolkit, AContainerThatTakesNoMouseKeepsItFromItsViews)
