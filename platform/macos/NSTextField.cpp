@@ -237,7 +237,10 @@ void NSTextField::insertText(const char* utf8)
 {
     if (!enabled || !editable)
         return;
-    replaceSelection(printableText(utf8));
+    // Nothing printable replaces nothing: the selection stays.
+    const std::string printable = printableText(utf8);
+    if (!printable.empty())
+        replaceSelection(printable);
 }
 
 void NSTextField::doCommand(const char* command)
