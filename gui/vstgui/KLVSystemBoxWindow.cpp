@@ -114,7 +114,14 @@ void KLV_TsRn_0x010900_SystemBoxWindow::setUpWindow()
     request.windowLevel = level;
     request.look = textField->look();
     request.state = textField->state();
-    desktopWindow = makePopupTextWindow(request, *this);
+    PopupTextWindow* window = makePopupTextWindow(request, *this);
+    if (ended) {
+        // The desktop reported an end while it was still making the window.
+        if (window)
+            window->close();
+        return;
+    }
+    desktopWindow = window;
     if (!desktopWindow) {
         cancelEditing();
         return;

@@ -112,6 +112,16 @@ TEST_F(PopupText, AFocusLossDuringTheCloseReportsNothingMore)
     EXPECT_STREQ(edit->text, "Chamber");
 }
 
+TEST_F(PopupText, AnEndReportedWhileTheWindowIsMadeClosesItOnce)
+{
+    desktop.whileMaking = [](PopupTextEvents& events) { events.keyDown({0, VSTGUI::VKEY_RETURN, 0}); };
+    ScriptedPopupWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->closes, 1);
+    EXPECT_EQ(editor.notes, kOneReport);
+    EXPECT_FALSE(twin()->isEditing());
+}
+
 TEST_F(PopupText, TwoCommitsLeaveTheFirstAsThePreviousText)
 {
     for (const char* name : {"a", "b"}) {

@@ -106,6 +106,8 @@ ScriptedDesktop::ScriptedDesktop(std::vector<NSRect> screenList) : screens(std::
         if (refuse)
             return nullptr;
         windows.push_back(std::make_unique<ScriptedPopupWindow>(request, events));
+        if (whileMaking)
+            whileMaking(events);
         return windows.back().get();
     });
 }

@@ -85,5 +85,7 @@ public:
 
     std::vector<NSRect> screens;
     bool refuse = false;  // the desktop cannot show a popup
+    // Reports made while the window is still being made.
+    std::function<void(PopupTextEvents&)> whileMaking;
     std::vector<std::unique_ptr<ScriptedPopupWindow>> windows;
 };
