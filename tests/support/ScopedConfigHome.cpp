@@ -4,25 +4,22 @@
 #include <filesystem>
 #include <stdexcept>
 
-ScopedConfigHome::ScopedConfigHome()
+namespace {
+
+std::string makeTemporaryFolder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "klv-config-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a temporary folder");
-    folder = pattern;
-    if (const char* old = std::getenv("XDG_CONFIG_HOME")) {
-        previous = old;
-        hadPrevious = true;
-    }
-    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    return pattern;
 }
+
+}  // namespace
+
+ScopedConfigHome::ScopedConfigHome() : folder(makeTemporaryFolder()), variable("XDG_CONFIG_HOME", folder) {}
 
 ScopedConfigHome::~ScopedConfigHome()
 {
-    if (hadPrevious)
-        setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }

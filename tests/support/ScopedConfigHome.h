@@ -2,6 +2,8 @@
 // so that preferences written by the test never touch the user's own.
 #pragma once
 
+#include "ScopedEnvironmentVariable.h"
+
 #include <string>
 
 class ScopedConfigHome {
@@ -15,6 +17,5 @@ public:
 
 private:
     std::string folder;
-    std::string previous;
-    bool hadPrevious = false;
+    ScopedEnvironmentVariable variable;
 };
