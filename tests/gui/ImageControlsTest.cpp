@@ -8,7 +8,7 @@
 #include "KLVOnOffButton.h"
 #include "KLVResource.h"
 #include "KLVResourceData.h"
-#include "PlatformModifiers.h"
+#include "UserKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +24,6 @@ namespace {
 using VSTGUI::kLButton;
 using VSTGUI::kRButton;
 using VSTGUI::kShift;
-
-// The keys of this machine as the controls receive them.
-constexpr int32_t kCtrl = VSTGUI::buttonStateModifiers(VSTGUI::PhysicalModifiers{.control = true});
-constexpr int32_t kAltKey = VSTGUI::buttonStateModifiers(VSTGUI::PhysicalModifiers{.alt = true});
-constexpr int32_t kSuper = VSTGUI::buttonStateModifiers(VSTGUI::PhysicalModifiers{.super = true});
-constexpr int32_t kDouble = VSTGUI::kDoubleClick;
 
 // A drawing context that only notes which part of which image was asked for.
 class FrameRecorder : public KLVDrawContext {

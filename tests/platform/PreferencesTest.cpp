@@ -2,7 +2,7 @@
 #include "KLVPreferenceFile.h"
 #include "NSUserDefaults.h"
 #include "ScopedConfigHome.h"
-#include "ScopedEnvironmentVariable.h"
+#include "ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -95,8 +95,8 @@ TEST(Preferences, EveryDomainHasAFileInTheMakersFolder)
         {"relative/config", "relative/home", ""},
     };
     for (const ConfigurationFolderCase& folders : cases) {
-        ScopedEnvironmentVariable configHome("XDG_CONFIG_HOME", folders.configHome);
-        ScopedEnvironmentVariable home("HOME", folders.home);
+        ScopedEnvironmentVariable configHome("XDG_CONFIG_HOME", folders.configHome ? folders.configHome->c_str() : nullptr);
+        ScopedEnvironmentVariable home("HOME", folders.home ? folders.home->c_str() : nullptr);
         EXPECT_EQ(macos::preferenceFilePath(kDomain), folders.file)
             << folders.configHome.value_or("(unset)") << ", " << folders.home.value_or("(unset)");
     }
@@ -104,8 +104,8 @@ TEST(Preferences, EveryDomainHasAFileInTheMakersFolder)
 
 TEST(Preferences, WithoutAConfigurationFolderNothingIsKept)
 {
-    ScopedEnvironmentVariable configHome("XDG_CONFIG_HOME", std::nullopt);
-    ScopedEnvironmentVariable home("HOME", std::nullopt);
+    ScopedEnvironmentVariable configHome("XDG_CONFIG_HOME", nullptr);
+    ScopedEnvironmentVariable home("HOME", nullptr);
     EXPECT_FALSE(CFPreferencesSetAppString("CurrBank", "bank.klb", kDomain));
     EXPECT_FALSE(CFPreferencesCopyAppString("CurrBank", kDomain).has_value());
     EXPECT_FALSE(NSUserDefaults::standardUserDefaults()->setDouble(1.0, "KLV Tessarune: 45"));
