@@ -1,14 +1,22 @@
 // What the VST 2.4 adapter adds on the audio thread: the flush of changed
-// values before each block, a host's automation call, and a whole block
-// through the ABI beside the same block straight into the processor.
+// values before each block, a host's automation call (alone, and while the
+// editor's thread holds the bank), and a whole block through the ABI beside
+// the same block straight into the processor.
 #include "IdleAudioProcessor.h"
+#include "KLVPresetManager.h"
 #include "KLVTessaruneEffect.h"
 #include "KLVVST24EffectWrapper.h"
+#include "KLVVST24MasterController.h"
 #include "ScopedConfigHome.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -78,6 +86,55 @@ void BM_HostAutomationCall(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HostAutomationCall);
+
+// The same call while another thread takes the bank again and again, holding
+// it for a millisecond each time, as the editor, a file load or a chunk
+// would. Each call is timed on its own: "worst_ns" is the longest over the
+// run, "p999_ns" the 99.9th percentile and "median_ns" the typical call.
+void BM_HostAutomationCallWhileTheBankIsHeld(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    ScopedConfigHome configHome;
+    auto effect = std::make_unique<KLVVST24EffectWrapper>(silentHost, makeIdleProcessor);
+    AEffect* aeffect = effect->getAeffect();
+    KLVPresetManager* manager = effect->getMasterController()->getPresetManager();
+
+    std::atomic<bool> running{true};
+    std::atomic<bool> held{false};
+    std::thread holder([&] {
+        while (running.load()) {
+            {
+                std::lock_guard lock(manager->bankLock());
+                held.store(true);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    });
+    while (!held.load())
+        std::this_thread::yield();
+
+    std::vector<int64_t> times;
+    times.reserve(static_cast<std::size_t>(state.max_iterations));
+    float value = 0.0f;
+    for (auto _ : state) {
+        value = value > 0.5f ? 0.1f : 0.9f;
+        const Clock::time_point start = Clock::now();
+        aeffect->setParameter(aeffect, 2, value);
+        times.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
+    }
+    running.store(false);
+    holder.join();
+
+    std::sort(times.begin(), times.end());
+    auto at = [&](double fraction) {
+        return static_cast<double>(times[static_cast<std::size_t>(fraction * static_cast<double>(times.size() - 1))]);
+    };
+    state.counters["median_ns"] = at(0.5);
+    state.counters["p999_ns"] = at(0.999);
+    state.counters["worst_ns"] = static_cast<double>(times.back());
+}
+BENCHMARK(BM_HostAutomationCallWhileTheBankIsHeld)->Iterations(20000)->UseRealTime();
 
 void BM_ReverbBlockThroughTheAbi(benchmark::State& state)
 {

@@ -5,6 +5,7 @@
 #include "KLVTextCut.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -30,6 +31,37 @@ KLVPresetManager::KLVPresetManager(KLVMasterController* owner)
     templatePreset = workingBank[0];
 }
 
+void KLVPresetManager::BankLock::lock()
+{
+    mutex.lock();
+    enter();
+}
+
+bool KLVPresetManager::BankLock::try_lock()
+{
+    if (!mutex.try_lock())
+        return false;
+    enter();
+    return true;
+}
+
+// Only the outermost lock folds: an operation that takes the lock again
+// inside itself sees no value arrive half-way through.
+void KLVPresetManager::BankLock::enter()
+{
+    if (depth++ > 0)
+        return;
+    holder.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    manager.foldWaitingValues();
+}
+
+void KLVPresetManager::BankLock::unlock()
+{
+    if (--depth == 0)
+        holder.store(std::thread::id(), std::memory_order_relaxed);
+    mutex.unlock();
+}
+
 KLVPresetManager::~KLVPresetManager()
 {
     saveLastPaths();
@@ -39,7 +71,7 @@ KLVPresetManager::~KLVPresetManager()
 
 void KLVPresetManager::loadFactoryBank()
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex);
+    std::lock_guard lock(mutex);
     for (int p = 0; p < kNumPresets; ++p) {
         char name[64] = "Init";
         double values[kNumParameters] = {};
@@ -56,11 +88,32 @@ void KLVPresetManager::loadFactoryBank()
 void KLVPresetManager::storeParameter(int index, double value)
 {
     // A value that is not finite never enters the bank.
-    if (index < 0 || index > numParameters || !std::isfinite(value))
+    if (index < 0 || index > numParameters || index > kNumParameters || !std::isfinite(value))
         return;
     const float v = static_cast<float>(std::clamp(value, 0.0, 1.0));
+    waitingValues[index].store(kValueWaits | std::bit_cast<uint32_t>(v), std::memory_order_release);
+    // Inside its own lock a thread sees what it stores.
+    if (mutex.heldByThisThread())
+        foldWaitingValues();
+}
 
-    std::lock_guard<std::recursive_mutex> lock(mutex);
+// Under the lock. The slots are taken in index order: values of different
+// indices land in different places, so any order gives the same bank, the
+// edited mark included, since it is recomputed from the whole preset.
+void KLVPresetManager::foldWaitingValues()
+{
+    for (int index = 0; index <= kNumParameters; ++index) {
+        WaitingSlot& slot = waitingValues[index];
+        if (!(slot.load(std::memory_order_relaxed) & kValueWaits))
+            continue;
+        const uint64_t word = slot.exchange(0, std::memory_order_acquire);
+        if (word & kValueWaits)
+            applyParameter(index, std::bit_cast<float>(static_cast<uint32_t>(word)));
+    }
+}
+
+void KLVPresetManager::applyParameter(int index, float v)
+{
     if (index < kNumParameters) {
         workingBank[currentPreset].values[index] = v;
         if (getParameterFlags(index) & kParamGlobal) {
@@ -84,7 +137,7 @@ double KLVPresetManager::getParameter(int index) const
 {
     if (index < 0 || index >= kNumParameters || index > numParameters)
         return 0.0;
-    std::lock_guard<std::recursive_mutex> lock(mutex);
+    std::lock_guard lock(mutex);
     return std::clamp(static_cast<double>(workingBank[currentPreset].values[index]), 0.0, 1.0);
 }
 
@@ -92,7 +145,7 @@ void KLVPresetManager::commitPreset(int preset)
 {
     if (preset < 0 || preset >= kNumPresets)
         return;
-    std::lock_guard<std::recursive_mutex> lock(mutex);
+    std::lock_guard lock(mutex);
     storedBank[preset] = workingBank[preset];
     compareBuffer = workingBank[preset];
     editedFlags[preset] = 0;
@@ -100,7 +153,7 @@ void KLVPresetManager::commitPreset(int preset)
 
 void KLVPresetManager::commitBank()
 {
-    std::lock_guard<std::recursive_mutex> lock(mutex);
+    std::lock_guard lock(mutex);
     for (int p = 0; p < kNumPresets; ++p)
         commitPreset(p);
     // Once more, so that the compare copy ends as the current preset.
@@ -111,7 +164,7 @@ void KLVPresetManager::renameCurrentPreset(const char* name)
 {
     if (!name)
         return;
-    std::lock_guard<std::recursive_mutex> lock(mutex);
+    std::lock_guard lock(mutex);
     setPresetName(workingBank[currentPreset], name);
     commitPreset(static_cast<int>(currentPreset));
 }

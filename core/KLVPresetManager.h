@@ -4,18 +4,39 @@
 //
 // The preset bar and the adapters read and write the fields directly. The
 // manager is reached from the host's main thread and from whatever thread the
-// host delivers parameters and chunks on, so every operation holds
-// bankLock(); direct field accesses take it too. The lock is never held
-// across file input and output, preference writes or a call into the master
-// controller, and nothing is allocated while it is held.
+// host delivers parameters and chunks on, so every operation but
+// storeParameter holds bankLock(), and direct field accesses take it too.
+// The lock is never held across file input and output, preference writes or
+// a call into the master controller, and nothing is allocated while it is
+// held.
+//
+// storeParameter never takes the lock, because hosts automate from their
+// audio thread: the value waits in a slot of its index (the last one set
+// wins) until the lock is next taken. Taking the lock folds every waiting
+// value into the bank before the holder sees anything, exactly as if each
+// had been stored when it was set: into the preset that was current then, a
+// global parameter into all 17 presets and the template, with the current
+// preset's edited mark brought up to date. A value that the holder's own
+// thread stores goes in at once.
+//
+// So whoever reaches the fields takes the lock through bankLock(), with any
+// standard guard, for the whole access:
+//
+//     std::lock_guard lock(manager->bankLock());
+//     manager->currentPreset = next;  // the automation so far is in the bank
+//
+// Holding the lock never keeps the audio thread waiting, but values set
+// meanwhile reach the bank only at the next taking of the lock.
 #pragma once
 
 #include "KLVPreset.h"
 #include "KLVPresetImage.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 class KLVMasterController;
 
@@ -32,10 +53,33 @@ public:
     KLVPresetManager(const KLVPresetManager&) = delete;
     KLVPresetManager& operator=(const KLVPresetManager&) = delete;
 
-    std::recursive_mutex& bankLock() const { return mutex; }
+    // The bank's lock: recursive, and every outermost lock() folds in the
+    // waiting values first. Meets the standard Lockable requirements.
+    class BankLock {
+    public:
+        explicit BankLock(KLVPresetManager& manager) : manager(manager) {}
+        void lock();
+        bool try_lock();
+        void unlock();
+
+    private:
+        friend class KLVPresetManager;
+        void enter();
+        bool heldByThisThread() const
+        {
+            return holder.load(std::memory_order_relaxed) == std::this_thread::get_id();
+        }
+
+        KLVPresetManager& manager;
+        std::recursive_mutex mutex;
+        int depth = 0;                           // under the mutex
+        std::atomic<std::thread::id> holder{};  // the thread inside, if any
+    };
+    BankLock& bankLock() const { return mutex; }
 
     // The bank.
     void loadFactoryBank();
+    // Wait-free, allocates nothing: safe on the audio thread (see above).
     void storeParameter(int index, double value);
     double getParameter(int index) const;
     void commitPreset(int preset);
@@ -95,6 +139,15 @@ public:
     KLVMasterController* masterController = nullptr;
 
 private:
+    // One word per index 0..8 (index 8 stores nothing but recomputes the
+    // edited mark): the float's bits and a mark that it waits, taken
+    // together by one exchange, so that each value is folded in exactly once.
+    static constexpr uint64_t kValueWaits = uint64_t{1} << 32;
+    using WaitingSlot = std::atomic<uint64_t>;
+    static_assert(WaitingSlot::is_always_lock_free && std::atomic<std::thread::id>::is_always_lock_free);
+
+    void foldWaitingValues();
+    void applyParameter(int index, float value);
     void writePresetImage(uint8_t* image) const;
     void writeBankImage(uint8_t* image) const;
     void updateEditedFlag(int preset);
@@ -103,5 +156,6 @@ private:
     void storeMemo(const char* key);
     void recallMemo(const char* key);
 
-    mutable std::recursive_mutex mutex;
+    WaitingSlot waitingValues[kNumParameters + 1] = {};
+    mutable BankLock mutex{*this};
 };

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Lock = std::lock_guard<std::recursive_mutex>;
+using Lock = std::lock_guard<KLVPresetManager::BankLock>;
 
 // Far more than any image of ours; a larger file is not read beyond it.
 constexpr std::size_t kMaxFileBytes = 1 << 20;

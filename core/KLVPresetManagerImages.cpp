@@ -7,7 +7,7 @@
 
 namespace {
 
-using Lock = std::lock_guard<std::recursive_mutex>;
+using Lock = std::lock_guard<KLVPresetManager::BankLock>;
 
 void writeHeader(uint8_t* image, uint8_t kind, int32_t numRecords, int32_t presetIndex, int32_t option17,
                  int32_t zoomPercent)

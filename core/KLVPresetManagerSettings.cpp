@@ -11,7 +11,7 @@
 
 namespace {
 
-using Lock = std::lock_guard<std::recursive_mutex>;
+using Lock = std::lock_guard<KLVPresetManager::BankLock>;
 
 constexpr const char* kMemoAKey = "MemoAPreset";
 constexpr const char* kMemoBKey = "MemoBPreset";

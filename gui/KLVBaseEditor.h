@@ -18,3 +18,7 @@ public:
     KLVRect rect;  // the editor's area at zoom 1, from (0, 0)
     KLVMasterGraphicalEngine* engine = nullptr;
 };
+
+// The product's editor, made by the engine's editor object with itself as
+// the engine; the caller owns it. Defined once, with the product editor.
+KLVBaseEditor* createEditor(KLVMasterGraphicalEngine* engine);

@@ -18,6 +18,10 @@ std::mutex& storeMutex()
     return mutex;
 }
 
+// In the maker's folder rather than directly in the configuration folder:
+// the domains of the user defaults are the hosts' program names.
+const char* const kStoreFolder = "/KLV/preferences/";
+
 const char* groupOf(PreferenceType type)
 {
     switch (type) {
@@ -51,7 +55,7 @@ std::string preferenceFilePath(const std::string& domain)
     const std::string folder = configurationFolder();
     if (folder.empty())
         return {};
-    return folder + "/preferences/" + domain + ".ini";
+    return folder + kStoreFolder + domain + ".ini";
 }
 
 std::optional<std::string> readPreference(const std::string& domain, const std::string& key, PreferenceType type)

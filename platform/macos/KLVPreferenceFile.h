@@ -1,8 +1,9 @@
 // The store behind the CFPreferences and NSUserDefaults stand-ins: one key
-// file per preferences domain, $XDG_CONFIG_HOME/preferences/<domain>.ini
-// (~/.config when the variable is unset), with a group per value type so
-// that a value of another type reads as missing. Every write replaces the
-// file atomically (a temporary file renamed over the old one).
+// file per preferences domain in the maker's own folder,
+// $XDG_CONFIG_HOME/KLV/preferences/<domain>.ini (~/.config when the variable
+// is unset or not an absolute path), with a group per value type so that a
+// value of another type reads as missing. Every write replaces the file
+// atomically (a temporary file renamed over the old one).
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,8 @@ namespace macos {
 enum class PreferenceType { Data, String, Double };
 
 // The file of a domain, or an empty path when the domain could name another
-// folder ("/" or a leading ".") or no configuration folder is known.
+// folder ("/" or a leading ".") or no configuration folder is known (neither
+// variable holds an absolute path).
 std::string preferenceFilePath(const std::string& domain);
 
 std::optional<std::string> readPreference(const std::string& domain, const std::string& key, PreferenceType type);

@@ -3,18 +3,12 @@
 #include "RunProgram.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <mutex>
 
 namespace {
 
 std::mutex presenterMutex;
 NSAlertPresenter replacement;
-
-bool haveDisplay()
-{
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-}
 
 }  // namespace
 
@@ -38,7 +32,7 @@ long NSAlert::runModal()
     std::string text = message;
     if (!informative.empty())
         text += "\n\n" + informative;
-    if (haveDisplay()) {
+    if (haveDesktopDisplay()) {
         const char* kind = alertStyle == NSAlertStyleInformational ? "--info"
                            : alertStyle == NSAlertStyleCritical    ? "--error"
                                                                    : "--warning";

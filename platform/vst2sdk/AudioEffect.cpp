@@ -119,7 +119,7 @@ intptr_t AudioEffect::dispatcher(int32_t opcode, int32_t index, intptr_t value, 
         return answerText(ptr, kVstParameterTextSize,
                           [&](char* text) { return getParameterDisplay(index, text), 0; });
     case effGetParamName:
-        return answerText(ptr, kVstParameterTextSize, [&](char* text) { return getParameterName(index, text), 0; });
+        return answerText(ptr, kVstParameterNameSize, [&](char* text) { return getParameterName(index, text), 0; });
     case effSetSampleRate:
         setSampleRate(opt);
         return 0;

@@ -5,9 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 
-// Sizes of the text buffers a host hands in, the terminating zero included.
+// Sizes of the texts that reach a host's buffers and of the text fields of
+// the records, the terminating zero included.
 inline constexpr std::size_t kVstProgramNameSize = 24;
-inline constexpr std::size_t kVstParameterTextSize = 8;  // names, labels and displays
+// Parameter texts: the ABI's letter is 8 bytes, which hosts read as 8
+// characters and the zero; their name buffers are larger still (64 bytes and
+// up), so a name may have 9 characters.
+inline constexpr std::size_t kVstParameterNameSize = 10;
+inline constexpr std::size_t kVstParameterTextSize = 9;  // labels and displays
 inline constexpr std::size_t kVstEffectNameSize = 32;
 inline constexpr std::size_t kVstVendorStringSize = 64;
 inline constexpr std::size_t kVstProductStringSize = 64;

@@ -57,6 +57,8 @@ void CFrame::close()
         platformFrame->forget();
         platformFrame = nullptr;
     }
+    // Whoever still holds the frame must not reach the editor that closed it.
+    editor = nullptr;
     forget();
 }
 

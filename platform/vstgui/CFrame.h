@@ -30,8 +30,9 @@ public:
     // Makes the platform frame and attaches the views; false when there is
     // no platform frame of that type (the frame then stays usable, unseen).
     virtual bool open(void* parent, PlatformType type = PlatformType::kDefaultNative);
-    // Removes and releases every view, lets go of the platform frame and
-    // releases the frame itself.
+    // Removes and releases every view, lets go of the platform frame and of
+    // the editor, and releases the frame itself (another holder keeps a
+    // frame that is closed and belongs to no editor).
     virtual void close();
     bool isOpen() const { return platformFrame != nullptr; }
 

@@ -2,11 +2,13 @@
 #include "KLVPreferenceFile.h"
 #include "NSUserDefaults.h"
 #include "ScopedConfigHome.h"
+#include "ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -65,13 +67,48 @@ TEST(Preferences, WritesLeaveOnlyTheFinishedFile)
 {
     ScopedConfigHome home;
     ASSERT_TRUE(CFPreferencesSetAppString("CurrBank", "bank.klb", kDomain));
-    const auto folder = std::filesystem::path(home.path()) / "preferences";
+    const auto folder = std::filesystem::path(home.path()) / "KLV" / "preferences";
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         EXPECT_EQ(entry.path().filename(), kDomain + ".ini");
         ++files;
     }
     EXPECT_EQ(files, 1);
+}
+
+struct ConfigurationFolderCase {
+    std::optional<std::string> configHome;  // XDG_CONFIG_HOME; nothing: unset
+    std::optional<std::string> home;        // HOME
+    std::string file;                       // empty: no preferences at all
+};
+
+TEST(Preferences, EveryDomainHasAFileInTheMakersFolder)
+{
+    const std::string file = "/KLV/preferences/" + kDomain + ".ini";
+    const ConfigurationFolderCase cases[] = {
+        {"/xdg/config", "/home/user", "/xdg/config" + file},
+        {"/xdg/config", std::nullopt, "/xdg/config" + file},
+        {std::nullopt, "/home/user", "/home/user/.config" + file},
+        {"", "/home/user", "/home/user/.config" + file},
+        {"relative/config", "/home/user", "/home/user/.config" + file},
+        {std::nullopt, std::nullopt, ""},
+        {"relative/config", "relative/home", ""},
+    };
+    for (const ConfigurationFolderCase& folders : cases) {
+        ScopedEnvironmentVariable configHome("XDG_CONFIG_HOME", folders.configHome ? folders.configHome->c_str() : nullptr);
+        ScopedEnvironmentVariable home("HOME", folders.home ? folders.home->c_str() : nullptr);
+        EXPECT_EQ(macos::preferenceFilePath(kDomain), folders.file)
+            << folders.configHome.value_or("(unset)") << ", " << folders.home.value_or("(unset)");
+    }
+}
+
+TEST(Preferences, WithoutAConfigurationFolderNothingIsKept)
+{
+    ScopedEnvironmentVariable configHome("XDG_CONFIG_HOME", nullptr);
+    ScopedEnvironmentVariable home("HOME", nullptr);
+    EXPECT_FALSE(CFPreferencesSetAppString("CurrBank", "bank.klb", kDomain));
+    EXPECT_FALSE(CFPreferencesCopyAppString("CurrBank", kDomain).has_value());
+    EXPECT_FALSE(NSUserDefaults::standardUserDefaults()->setDouble(1.0, "KLV Tessarune: 45"));
 }
 
 TEST(Preferences, AFileThatCannotBeReadIsNotReplaced)

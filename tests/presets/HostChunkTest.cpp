@@ -105,6 +105,7 @@ TEST_F(HostChunkTest, ABadValueKeepsTheBankButTakesOptionsSendsAndCommits)
 {
     RecordingMasterController master;
     KLVPresetManager& manager = *master.manager;
+    std::lock_guard bank(manager.bankLock());  // as the preset bar reads the fields
     manager.currentPreset = 2;
     manager.storeParameter(kParamDecay, 0.03);
     const KLVPresetBank before = manager.workingBank;
@@ -141,6 +142,7 @@ TEST_F(HostChunkTest, ChunksThatCannotHoldWhatTheyAnnounceChangeNothing)
             c.size = static_cast<int>(c.bytes.size());
         RecordingMasterController master;
         KLVPresetManager& manager = *master.manager;
+        std::lock_guard bank(manager.bankLock());
         manager.storeParameter(kParamDamp, 0.8);
         const KLVPresetBank before = manager.workingBank;
         manager.setChunk(c.bytes.data(), c.size);

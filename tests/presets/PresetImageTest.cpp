@@ -122,6 +122,7 @@ TEST_F(PresetImageTest, BankParserTakesOrRefusesWholeImages)
     };
     for (const auto& c : cases) {
         KLVPresetManager manager(nullptr);
+        std::lock_guard bank(manager.bankLock());  // as the preset bar reads the fields
         manager.currentPreset = 2;
         manager.storeParameter(kParamDamp, 0.33);  // an edit the refusal must keep
         const KLVPresetBank before = manager.workingBank;
@@ -150,6 +151,7 @@ TEST_F(PresetImageTest, PresetParserRestoresTheCurrentPresetOnRefusal)
 {
     for (float bad : {1.5f, -0.1f, kNaN}) {
         KLVPresetManager manager(nullptr);
+        std::lock_guard bank(manager.bankLock());
         manager.currentPreset = 3;
         manager.storeParameter(kParamDetune, 0.4);
         const KLVPreset before = manager.workingBank[3];

@@ -35,6 +35,7 @@ TEST_F(PresetManagerTest, ANewManagerHoldsTheFactoryBank)
 TEST_F(PresetManagerTest, TheEditedMarkFollowsTheValueBytes)
 {
     KLVPresetManager manager(nullptr);
+    std::lock_guard bank(manager.bankLock());  // as the preset bar reads the fields
     manager.currentPreset = 3;
     manager.storeParameter(kParamDecay, 0.7);
     EXPECT_EQ(manager.workingBank[3].values[kParamDecay], 0.7f);
@@ -58,6 +59,7 @@ TEST_F(PresetManagerTest, TheEditedMarkFollowsTheValueBytes)
 TEST_F(PresetManagerTest, AGlobalParameterWritesEveryPresetAndTheTemplate)
 {
     KLVPresetManager manager(nullptr);
+    std::lock_guard bank(manager.bankLock());
     manager.currentPreset = 2;
     manager.storeParameter(kParamDecay, 0.9);  // edits preset 2
     manager.storeParameter(kParamOutput, 1.3);
@@ -96,6 +98,7 @@ TEST_F(PresetManagerTest, GetParameterClampsAndAnswersZeroOutsideTheParameters)
 TEST_F(PresetManagerTest, RenameKeepsTwentyThreeCharactersAndCommits)
 {
     KLVPresetManager manager(nullptr);
+    std::lock_guard bank(manager.bankLock());
     manager.currentPreset = 4;
     manager.storeParameter(kParamDamp, 0.95);
     ASSERT_EQ(manager.editedFlags[4], 1);

@@ -1,5 +1,6 @@
-// Automation on one thread against bank files and chunks on another: the
-// manager's lock must keep them apart without a deadlock.
+// Automation on one thread against preset changes, bank files, chunks and
+// memory slots on another: the waiting values and the lock must keep them
+// apart, and what the automation set last is what the bank saves.
 #include "PresetFixture.h"
 
 #include <atomic>
@@ -18,6 +19,8 @@ TEST_F(PresetThreadsTest, AutomationMeetsFilesAndChunksSafely)
     const std::string path = home.path() + "/stress.klb";
     ASSERT_TRUE(manager.saveBankFile(path.c_str()));
 
+    // Set once the other thread has stopped.
+    const double lastValues[kNumParameters] = {0.11, 0.22, 0.33, 0.44, 0.55, 0.66, 0.77, 1.0};
     std::atomic<bool> done{false};
     std::thread automation([&] {
         std::mt19937 random(1);
@@ -27,6 +30,10 @@ TEST_F(PresetThreadsTest, AutomationMeetsFilesAndChunksSafely)
             manager.storeParameter(index(random), value(random));
             (void)manager.getParameter(index(random));
         }
+        while (!done)
+            std::this_thread::yield();
+        for (int i = 0; i < kNumParameters; ++i)
+            manager.storeParameter(i, lastValues[i]);
     });
     std::thread mainThread([&] {
         for (int i = 0; i < 150; ++i) {
@@ -42,7 +49,7 @@ TEST_F(PresetThreadsTest, AutomationMeetsFilesAndChunksSafely)
             }
             case 3: {
                 // The preset bar's direct field access.
-                std::lock_guard<std::recursive_mutex> lock(manager.bankLock());
+                std::lock_guard lock(manager.bankLock());
                 manager.currentPreset = (manager.currentPreset + 1) % kNumPresets;
                 manager.commitPreset(static_cast<int>(manager.currentPreset));
                 break;
@@ -55,10 +62,19 @@ TEST_F(PresetThreadsTest, AutomationMeetsFilesAndChunksSafely)
     mainThread.join();
     automation.join();
 
-    std::lock_guard<std::recursive_mutex> lock(manager.bankLock());
+    void* data = nullptr;
+    const int size = manager.getChunk(&data);
+    KLVPresetManager reader(nullptr);
+    reader.setChunk(static_cast<const uint8_t*>(data), size);
+    std::lock_guard lock(reader.bankLock());
     for (int p = 0; p < kNumPresets; ++p) {
-        for (float v : manager.workingBank[p].values)
+        for (int i = 0; i < kNumParameters; ++i) {
+            const float v = reader.workingBank[p].values[i];
             EXPECT_TRUE(v >= 0.0f && v <= 1.0f) << p;
+            if (p == reader.currentPreset || (getParameterFlags(i) & kParamGlobal)) {
+                EXPECT_EQ(v, static_cast<float>(lastValues[i])) << "parameter " << i << ", preset " << p;
+            }
+        }
     }
 }
 

@@ -46,6 +46,7 @@ TEST_F(SettingsTest, SlotsThatAreEmptyShortOrForeignChangeNothing)
     for (const auto& slot : slots) {
         ASSERT_TRUE(CFPreferencesSetAppData("MemoBPreset", slot, KLVPresetManager::kPreferencesDomain));
         KLVPresetManager manager(nullptr);
+        std::lock_guard bank(manager.bankLock());  // as the preset bar reads the fields
         manager.storeParameter(kParamDecay, 0.12);
         const KLVPreset before = manager.workingBank[0];
         manager.recallMemoB();

@@ -2,19 +2,15 @@
 // so that preferences written by the test never touch the user's own.
 #pragma once
 
+#include "ScopedEnvironment.h"
+
 #include <string>
 
 class ScopedConfigHome {
 public:
-    ScopedConfigHome();
-    ~ScopedConfigHome();
-    ScopedConfigHome(const ScopedConfigHome&) = delete;
-    ScopedConfigHome& operator=(const ScopedConfigHome&) = delete;
-
-    const std::string& path() const { return folder; }
+    const std::string& path() const { return folder.path(); }
 
 private:
-    std::string folder;
-    std::string previous;
-    bool hadPrevious = false;
+    ScopedTemporaryFolder folder{"klv-config"};
+    ScopedEnvironmentVariable variable{"XDG_CONFIG_HOME", folder.path().c_str()};
 };

@@ -30,14 +30,14 @@ protected:
     std::unique_ptr<HostedPlugin> plugin;
 };
 
-TEST_F(HostedPluginTest, FindsParametersByTheirNamesEvenWhereThePluginCutsThem)
+TEST_F(HostedPluginTest, FindsParametersByTheirWholeNamesOrNumbers)
 {
     EXPECT_EQ(plugin->findParameter("Decay"), 2);
     EXPECT_EQ(plugin->findParameter("decay"), 2);
     EXPECT_EQ(plugin->findParameter("Transpose"), 4);
-    EXPECT_EQ(plugin->findParameter("Transpo"), 4);
     EXPECT_EQ(plugin->findParameter("7"), 7);
     EXPECT_FALSE(plugin->findParameter("Dec"));
+    EXPECT_FALSE(plugin->findParameter("Transpo"));
     EXPECT_FALSE(plugin->findParameter("8"));
     EXPECT_FALSE(plugin->findParameter("99999999999999999999"));
     EXPECT_FALSE(plugin->findParameter(""));

@@ -4,6 +4,7 @@
 #include "VstStructures.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -12,41 +13,42 @@ using PluginParameters = PluginFixture;
 
 struct ParameterTexts {
     int32_t index;
+    float value;
     const char* name;
     const char* label;
     const char* display;
 };
 
-// Every text is cut to what a host that passes the ABI's 8 bytes can hold.
-TEST_F(PluginParameters, NamesLabelsAndDisplaysOfTheDefaults)
+// A host's buffer that ends right behind the text's terminating zero: the
+// plug-in writes the table's whole text and not a byte more.
+GuardedText readExactly(PluginInstance& instance, int32_t opcode, int32_t index, const char* expected)
 {
-    const ParameterTexts expected[] = {
-        {0, "Output", " dB", "0.0"},  {1, "Mix", " %", "25.0"},  {2, "Decay", " %", "25.0"},
-        {3, "Damp", " %", "25.0"},    {4, "Transpo", "", "0"},   {5, "Tune", " c", "0.0"},
-        {6, "Detune", " %", "0.0"},   {7, "Bypass", " ", "process"},
-    };
-    for (const ParameterTexts& parameter : expected) {
-        const GuardedText name = instance->readText(effGetParamName, parameter.index, kVstParameterTextSize);
-        const GuardedText label = instance->readText(effGetParamLabel, parameter.index, kVstParameterTextSize);
-        const GuardedText display = instance->readText(effGetParamDisplay, parameter.index, kVstParameterTextSize);
-        for (const GuardedText* text : {&name, &label, &display})
-            EXPECT_TRUE(text->terminated && text->guardIntact) << "parameter " << parameter.index;
-        EXPECT_EQ(name.text, parameter.name);
-        EXPECT_EQ(label.text, parameter.label);
-        EXPECT_EQ(display.text, parameter.display);
-    }
+    return instance.readText(opcode, index, std::strlen(expected) + 1);
 }
 
-TEST_F(PluginParameters, DisplayFollowsTheValueAndStaysInItsBuffer)
+TEST_F(PluginParameters, NamesLabelsAndDisplaysAreTheTablesTextsWhole)
 {
-    instance->setParameter(7, 1.0f);
-    const GuardedText bypass = instance->readText(effGetParamDisplay, 7, kVstParameterTextSize);
-    EXPECT_TRUE(bypass.terminated && bypass.guardIntact);
-    EXPECT_EQ(bypass.text, "bypasse");
-    instance->setParameter(4, 1.0f);
-    EXPECT_EQ(instance->readText(effGetParamDisplay, 4, kVstParameterTextSize).text, "24 #");
-    instance->setParameter(0, 0.0f);
-    EXPECT_EQ(instance->readText(effGetParamDisplay, 0, kVstParameterTextSize).text, "-oo");
+    const ParameterTexts expected[] = {
+        {0, 0.5f, "Output", " dB", "0.0"},       {0, 1.0f, "Output", " dB", "12.0"},
+        {0, 0.0f, "Output", " dB", "-oo"},       {1, 1.0f, "Mix", " %", "100.0"},
+        {2, 0.25f, "Decay", " %", "25.0"},       {3, 0.25f, "Damp", " %", "25.0"},
+        {4, 0.5f, "Transpose", "", "0"},         {4, 0.0f, "Transpose", "", "24 b"},
+        {4, 1.0f, "Transpose", "", "24 #"},      {5, 0.0f, "Tune", " c", "-100.0"},
+        {6, 0.0f, "Detune", " %", "0.0"},        {7, 0.0f, "Bypass", " ", "process"},
+        {7, 1.0f, "Bypass", " ", "bypassed"},    {8, 0.0f, " ", "  ", ""},
+    };
+    for (const ParameterTexts& parameter : expected) {
+        instance->setParameter(parameter.index, parameter.value);
+        const GuardedText name = readExactly(*instance, effGetParamName, parameter.index, parameter.name);
+        const GuardedText label = readExactly(*instance, effGetParamLabel, parameter.index, parameter.label);
+        const GuardedText display = readExactly(*instance, effGetParamDisplay, parameter.index, parameter.display);
+        for (const GuardedText* text : {&name, &label, &display})
+            EXPECT_TRUE(text->terminated && text->guardIntact)
+                << "parameter " << parameter.index << " at " << parameter.value;
+        EXPECT_EQ(name.text, parameter.name);
+        EXPECT_EQ(label.text, parameter.label);
+        EXPECT_EQ(display.text, parameter.display) << "parameter " << parameter.index << " at " << parameter.value;
+    }
 }
 
 TEST_F(PluginParameters, FreshInstanceAnswersTheDefaults)

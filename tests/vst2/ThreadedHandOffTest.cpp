@@ -1,8 +1,12 @@
 // Host automation on one thread, the editor's edits and idle on another and
 // the audio on a third: when they stop, the host, the processor and the
-// editor hold the same value of every parameter.
+// editor hold the same value of every parameter. And automation never waits
+// for the bank that another thread holds.
 #include "AdapterFixture.h"
 
+#include "BankHolder.h"
+#include "KLVPresetManager.h"
+#include "KLVVST24MasterController.h"
 #include "KLVViewWrapper.h"
 
 #include <atomic>
@@ -61,6 +65,39 @@ TEST_F(ThreadedHandOff, HostProcessorAndEditorAgreeAfterConcurrentChanges)
         const float hostValue = instance->getParameter(index);
         EXPECT_EQ(static_cast<float>(processor->lastValue[index]), hostValue) << "parameter " << index;
         EXPECT_EQ(static_cast<float>(view.lastValue[index]), hostValue) << "parameter " << index;
+    }
+}
+
+TEST_F(ThreadedHandOff, AutomationReturnsWhileTheBankIsHeldAndTheChunkKeepsItsLastValues)
+{
+    constexpr int kCalls = 1000;
+    auto valueOfCall = [](int call) { return static_cast<float>(call % 101) / 100.0f; };
+    processor->keepBlocks = false;
+    KLVPresetManager& manager = *effect->getMasterController()->getPresetManager();
+
+    std::atomic<bool> done{false};
+    BankHolder holder(manager, std::chrono::milliseconds(200), done);
+    std::thread automation([&] {
+        for (int call = 0; call < kCalls; ++call)
+            instance->setParameter(call % kNumParameters, valueOfCall(call));
+        done.store(true);
+    });
+    EXPECT_TRUE(holder.release()) << "setParameter waited for the bank";
+    automation.join();
+
+    void* data = nullptr;
+    const auto size = static_cast<int>(instance->dispatch(effGetChunk, 0, 0, &data));
+    KLVPresetManager reader(nullptr);
+    reader.setChunk(static_cast<const uint8_t*>(data), size);
+    std::lock_guard lock(reader.bankLock());
+    for (int index = 0; index < kNumParameters; ++index) {
+        const float last = valueOfCall(kCalls - kNumParameters + index);
+        const bool global = getParameterFlags(index) & kParamGlobal;
+        for (int p = 0; p < kNumPresets; ++p) {
+            if (global || p == reader.currentPreset) {
+                EXPECT_EQ(reader.workingBank[p].values[index], last) << "parameter " << index << ", preset " << p;
+            }
+        }
     }
 }
 

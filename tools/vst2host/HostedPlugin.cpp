@@ -138,7 +138,7 @@ bool HostedPlugin::canProcessDouble() const
 
 std::string HostedPlugin::parameterName(int index)
 {
-    return text(effGetParamName, index, kVstParameterTextSize);
+    return text(effGetParamName, index, kVstParameterNameSize);
 }
 
 std::string HostedPlugin::parameterDisplay(int index)
@@ -156,8 +156,7 @@ std::optional<int> HostedPlugin::findParameter(const std::string& name)
     const std::string wanted = lowerCase(name);
     for (int index = 0; index < numParameters(); ++index) {
         const std::string own = lowerCase(parameterName(index));
-        const bool cut = own.size() == kVstParameterTextSize - 1;
-        if (!own.empty() && (own == wanted || (cut && wanted.rfind(own, 0) == 0)))
+        if (!own.empty() && own == wanted)
             return index;
     }
     const bool isNumber = !wanted.empty() && wanted.size() <= 4 &&

@@ -32,8 +32,7 @@ public:
     std::string parameterLabel(int index);
     float parameter(int index) { return effect->getParameter(effect, index); }
     void setParameter(int index, float value) { effect->setParameter(effect, index, value); }
-    // By the name the plug-in gives (in any case), or by number. A name that
-    // the plug-in cuts to its 8-byte buffer matches by that beginning.
+    // By the name the plug-in gives (in any case), or by number.
     std::optional<int> findParameter(const std::string& name);
 
     std::vector<std::string> programNames();

@@ -23,7 +23,7 @@ void describe(HostedPlugin& plugin)
                 (version >> 16) & 0xff, (version >> 8) & 0xff, version & 0xff);
     std::printf("%s\n", plugin.productString().c_str());
     for (int index = 0; index < plugin.numParameters(); ++index) {
-        std::printf("  %2d %-8s %6.3f  %s%s\n", index, plugin.parameterName(index).c_str(), plugin.parameter(index),
+        std::printf("  %2d %-9s %6.3f  %s%s\n", index, plugin.parameterName(index).c_str(), plugin.parameter(index),
                     plugin.parameterDisplay(index).c_str(), plugin.parameterLabel(index).c_str());
     }
 }

@@ -47,9 +47,11 @@ protected:
 
     auto& wrapper() { return dynamic_cast<KLV_TsRn_0x010900_AAX_Parameters_Wrapper&>(instance->parameters()); }
     KLV_AAX_ControllerWrapper& master() { return wrapper().masterController; }
-    KLVPreset& currentPreset()
+    // Read under the bank's lock, as the preset bar reads it.
+    KLVPreset currentPreset()
     {
         KLVPresetManager& manager = *master().presetManager;
+        std::lock_guard lock(manager.bankLock());
         return manager.workingBank[static_cast<std::size_t>(manager.currentPreset)];
     }
     double hostValue(int index)

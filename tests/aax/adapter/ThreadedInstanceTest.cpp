@@ -1,6 +1,8 @@
 // The audio thread renders while the main thread edits, recalls, answers the
-// plug-in's requests and runs the direct-data timer, as a host runs them.
+// plug-in's requests and runs the direct-data timer, as a host runs them; a
+// user's touch in the host never waits for the bank that another thread holds.
 #include "AdapterInstance.h"
+#include "BankHolder.h"
 
 #include <atomic>
 #include <thread>
@@ -42,6 +44,25 @@ TEST_F(ThreadedInstance, RenderingAndEditingMeetOnlyThroughTheirSharedFields)
     EXPECT_GT(blocks, 0);
     EXPECT_EQ(instance->automation().numWaitingRequests(), 0);
     EXPECT_EQ(*static_cast<int32_t*>(instance->fieldMemory(15)), 0);
+}
+
+TEST_F(ThreadedInstance, AUsersTouchReturnsWhileTheBankIsHeldAndLandsInThePreset)
+{
+    constexpr int kEdits = 1000;
+    auto valueOfEdit = [](int edit) { return (edit % 101) / 100.0; };
+    std::atomic<bool> done{false};
+    BankHolder holder(*master().presetManager, std::chrono::milliseconds(200), done);
+    std::thread hostThread([&] {
+        for (int edit = 0; edit < kEdits; ++edit)
+            instance->userEdit(gParameterIds[edit % kNumParameters], valueOfEdit(edit));
+        done.store(true);
+    });
+    EXPECT_TRUE(holder.release()) << "the touched update waited for the bank";
+    hostThread.join();
+
+    const KLVPreset preset = currentPreset();
+    for (int index = 0; index < kNumParameters; ++index)
+        EXPECT_FLOAT_EQ(preset.values[index], static_cast<float>(valueOfEdit(kEdits - kNumParameters + index))) << index;
 }
 
 }  // namespace
