@@ -14,7 +14,9 @@ class IControlListener;
 namespace Veltrane {
 
 // What the popup text editor asks of the editor beyond the listener: the
-// zoom its frame is drawn at. The editor wrapper implements it.
+// zoom its frame is drawn at. The editor wrapper implements it; the views
+// reach it without knowing the wrapper's class, which would bring the whole
+// editor into every program that uses them.
 class KLVEditorZoom {
 public:
     virtual ~KLVEditorZoom() = default;

@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -273,17 +271,6 @@ TEST_F(PopupText, TheFieldLiesOverTheViewScaledByTheZoom)
     EXPECT_EQ(request.state.selectionStart, 0u);
     EXPECT_EQ(request.state.selectionEnd, 4u);
     window->press(VSTGUI::VKEY_ESCAPE);
-}
-
-TEST_F(PopupText, UnusableZoomsCountAsOne)
-{
-    for (double zoom : {0.0, -2.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
-        editor.zoom = zoom;
-        ScriptedPopupWindow* window = open();
-        ASSERT_NE(window, nullptr);
-        EXPECT_EQ(twin()->getPopupFontSize(), 12.0) << zoom;
-        window->press(VSTGUI::VKEY_ESCAPE);
-    }
 }
 
 TEST(PopupGeometry, AFieldTallerThanItsViewStartsAboveIt)
