@@ -2,6 +2,7 @@
 
 #include "KLVGlobalOptions.h"
 #include "KLVHostChunk.h"
+#include "KLVTextCut.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,11 +11,12 @@
 
 namespace {
 
-// The first 23 characters of `text` with the rest of the 24 bytes zero.
+// At most the first 23 bytes of `text`, whole characters only, with the rest
+// of the 24 bytes zero.
 void setPresetName(KLVPreset& preset, const char* text)
 {
     std::memset(preset.name, 0, sizeof preset.name);
-    std::memcpy(preset.name, text, strnlen(text, sizeof preset.name - 1));
+    std::memcpy(preset.name, text, textCutLength(text, sizeof preset.name - 1));
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 #include "KLVEngineView.h"
 #include "KLVParameterTable.h"
 #include "KLVResource.h"
-
-#include <cstring>
+#include "KLVTextCut.h"
 
 KLVBaseControl::KLVBaseControl(KLVBitmap* bitmap, const KLVRect& rect, int32_t tag, int32_t kind)
     : bitmap(bitmap),
@@ -104,11 +103,8 @@ void KLVBaseControl::setTooltip(const char* text)
         tooltip = new char[kTooltipBufferSize];
         tooltip[0] = '\0';
     }
-    if (text)
-        std::strncpy(tooltip, text, kTooltipBufferSize);
-    else
-        tooltip[0] = '\0';
-    tooltip[kTooltipBufferSize - 1] = '\0';
+    // At most 511 bytes, whole characters only; a null text empties it.
+    copyTextCut(tooltip, kTooltipBufferSize - 1, text);
     if (engineView)
         engineView->setTooltip(tooltip);
 }

@@ -51,7 +51,8 @@ public:
     // within 0..1.
     void setValue(double v);
     void setDirty();
-    // Keeps at most 511 characters; a null text empties an existing tooltip.
+    // Keeps at most 511 bytes, cut at a character boundary; a null text
+    // empties an existing tooltip.
     void setTooltip(const char* text);
     void setBackColor(const KLVColor& color);
     void setControlOption(int32_t option);

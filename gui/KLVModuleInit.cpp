@@ -7,26 +7,6 @@
 
 #include <cstdlib>
 
-KLVFont* gFontArial12 = nullptr;
-KLVFont* gFontArial11 = nullptr;
-KLVFont* gFontArial10 = nullptr;
-KLVFont* gFontArial14 = nullptr;
-
-KLVColor gColorIcon;
-KLVColor gColorIconPressed;
-KLVColor gColorStoreHover;
-KLVColor gColorRecallHover;
-KLVColor gColorArrowHover;
-KLVColor gColorLabelText;
-KLVColor gColorLabelHover;
-KLVColor gColorLabelPressed;
-KLVColor gColorLabelGlow;
-KLVColor gColorNameText;
-KLVColor gColorNameEdited;
-KLVColor gFrameBackgroundColor;
-
-int32_t gKnobMode = 0;
-
 namespace {
 
 // The module's references, given back when the bundle is unloaded: a host

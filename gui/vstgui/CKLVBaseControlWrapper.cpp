@@ -5,9 +5,8 @@
 #include "KLVBaseControl.h"
 #include "KLVEditorAccess.h"
 #include "KLVMasterGraphicalEngine.h"
+#include "KLVTwinViews.h"
 #include "KLVTypeConversion.h"
-
-#include <cstring>
 
 namespace Veltrane {
 
@@ -19,12 +18,8 @@ CKLVBaseControlWrapper::CKLVBaseControlWrapper(const VSTGUI::CRect& size, VSTGUI
 
 CKLVBaseControlWrapper::~CKLVBaseControlWrapper()
 {
-    if (ownedControl) {
-        ownedControl->engineView = nullptr;
-        delete ownedControl;
-        ownedControl = nullptr;
-        eventControl = nullptr;
-    }
+    releaseTwinControl(ownedControl);
+    eventControl = nullptr;
 }
 
 void CKLVBaseControlWrapper::takeControl(KLVBaseControl* control)
@@ -135,8 +130,7 @@ void CKLVBaseControlWrapper::valueChanged()
 
 void CKLVBaseControlWrapper::setTooltip(const char* text)
 {
-    if (text)
-        setAttribute(VSTGUI::kCViewTooltipAttribute, uint32_t(std::strlen(text) + 1), text);
+    setTwinTooltip(*this, text);
 }
 
 void CKLVBaseControlWrapper::setBackColor(const KLVColor&) {}
@@ -149,8 +143,7 @@ void CKLVBaseControlWrapper::setValue(double newValue)
 
 void CKLVBaseControlWrapper::setViewSize(const KLVRect& rect)
 {
-    setMouseableArea(toCRect(rect));
-    CControl::setViewSize(toCRect(rect), true);
+    setTwinViewSize(*this, rect);
 }
 
 bool CKLVBaseControlWrapper::isAttached()

@@ -3,8 +3,17 @@
 #include "CControl.h"
 #include "CKLVBaseControlWrapper.h"
 #include "CKLVBitmap.h"
+#include "CKLVBitmapWrapper.h"
+#include "CKLVOptionMenuWrapper.h"
+#include "CKLVTextEditWrapper.h"
+#include "CKLVTextLabelWrapper.h"
 #include "KLVBaseControl.h"
+#include "KLVOptionMenu.h"
+#include "KLVTextEdit.h"
+#include "KLVTextLabel.h"
 #include "KLVTypeConversion.h"
+
+#include <utility>
 
 namespace Veltrane {
 
@@ -13,11 +22,6 @@ namespace {
 bool hasTwinKind(int32_t kind)
 {
     return kind >= 1 && kind <= 13;
-}
-
-bool isGenericKind(int32_t kind)
-{
-    return hasTwinKind(kind) && kind != kKindTextLabel && kind != kKindTextEdit && kind != kKindOptionMenu;
 }
 
 }  // namespace
@@ -139,10 +143,92 @@ int32_t CKLVViewContainerWrapper::getTagAt(const KLVPoint& point, bool deep)
     return control ? control->getTag() : -1;
 }
 
+namespace {
+
+// The settings that both text twins take from their control.
+template <typename Twin>
+void setUpTextTwin(Twin& twin, KLVTextControl& control)
+{
+    KLVEngineTextEdit& engine = twin;
+    engine.setBackColor(control.backColor);
+    engine.setTooltip(control.tooltip);
+    engine.setText(control.text);
+    engine.setFontColor(control.fontColor);
+    engine.setFont(control.font);
+    // Any other value keeps the toolkit's default, centred.
+    if (control.align >= kKLVAlignLeft && control.align <= kKLVAlignRight)
+        twin.setHoriAlign(VSTGUI::CHoriTxtAlign(control.align));
+}
+
+KLVEngineView* makeTextLabelTwin(KLVTextLabel& control, VSTGUI::CViewContainer& container)
+{
+    auto* twin = new CKLVTextLabelWrapper(toCRect(control.rect));
+    twin->takeControl(&control);
+    control.engineView = twin;
+    setUpTextTwin(*twin, control);
+    container.addView(twin);
+    return twin;
+}
+
+KLVEngineView* makeTextEditTwin(KLVTextEdit& control, VSTGUI::CViewContainer& container,
+                                VSTGUI::IControlListener* listener)
+{
+    auto* twin = new CKLVTextEditWrapper(toCRect(control.rect), listener, control.tag);
+    twin->takeControl(&control);
+    control.engineView = twin;
+    setUpTextTwin(*twin, control);
+    const std::pair<KLVColor*, void (KLVEngineTextEdit::*)(const KLVColor&)> editColours[] = {
+        {control.editFontColor, &KLVEngineTextEdit::setEditFontColor},
+        {control.selectionTextColor, &KLVEngineTextEdit::setSelectionTextColor},
+        {control.selectionBackColor, &KLVEngineTextEdit::setSelectionBackColor},
+        {control.caretColor, &KLVEngineTextEdit::setCaretColor},
+    };
+    KLVEngineTextEdit& engine = *twin;
+    for (const auto& [colour, setter] : editColours) {
+        if (colour)
+            (engine.*setter)(*colour);
+    }
+    if (control.fontWeight >= 0)  // negative: not set
+        engine.setFontWeight(control.fontWeight);
+    engine.setEditOffset(control.editOffsetX, control.editOffsetY);
+    container.addView(twin);
+    return twin;
+}
+
+KLVEngineView* makeOptionMenuTwin(KLVOptionMenu& control, VSTGUI::CViewContainer& container,
+                                  VSTGUI::IControlListener* listener)
+{
+    auto* twin = new CKLVOptionMenuWrapper(toCRect(control.rect), listener, control.tag, toolkitBitmap(control.bitmap));
+    twin->takeControl(&control);
+    control.engineView = twin;
+    static_cast<KLVEngineView*>(twin)->setTooltip(control.tooltip);
+    // A pop-up with a check at the current entry, 32 entries a column, whose
+    // view shows no text and draws nothing of its own.
+    twin->setNbItemsPerColumn(32);
+    twin->setStyle(VSTGUI::kPopupStyle | VSTGUI::kCheckStyle | VSTGUI::kNoTextStyle | VSTGUI::kNoDrawStyle);
+    container.addView(twin);
+    return twin;
+}
+
+}  // namespace
+
 void CKLVViewContainerWrapper::createControlWrapper(KLVBaseControl* control)
 {
-    if (!control || !container || !isGenericKind(control->kind))
-        return;  // the text label, text edit and option menu views make their own twins
+    if (!control || !container || !hasTwinKind(control->kind))
+        return;
+    switch (control->kind) {
+    case kKindTextLabel:
+        makeTextLabelTwin(static_cast<KLVTextLabel&>(*control), *container);
+        return;
+    case kKindTextEdit:
+        makeTextEditTwin(static_cast<KLVTextEdit&>(*control), *container, listener);
+        return;
+    case kKindOptionMenu:
+        makeOptionMenuTwin(static_cast<KLVOptionMenu&>(*control), *container, listener);
+        return;
+    default:
+        break;
+    }
     auto* twin = new CKLVBaseControlWrapper(toCRect(control->rect), listener, control->tag);
     twin->takeControl(control);
     control->engineView = twin;

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "CControl.h"
+#include "KLVEditorAccess.h"
 #include "KLVMasterGraphicalEngine.h"
 #include "VSTGUIEditor.h"
 
@@ -30,7 +31,8 @@ class KLVFrame;
 
 class KLVVSTGUIEditorWrapperV1 : public KLVMasterGraphicalEngine,
                                  public Steinberg::Vst::VSTGUIEditor,
-                                 public VSTGUI::IControlListener {
+                                 public VSTGUI::IControlListener,
+                                 public KLVEditorZoom {
 public:
     // Both arguments are null in the plug-in's builds.
     KLVVSTGUIEditorWrapperV1(void* controller, Steinberg::ViewRect* size);
@@ -67,8 +69,8 @@ public:
     // Host or model to GUI.
     virtual void parameterChanged(int32_t index, double value);
     virtual void setPresetManager(KLVPresetManager* manager);
-    // The factor the frame is zoomed by.
-    virtual double getZoom();
+    // The factor the frame is zoomed by; the popup text window scales by it.
+    double getZoom() override;
 
     KLVBaseEditor* getProductEditor() const { return productEditor; }
     const VSTGUI::CRect& getEditorRect() const { return editorRect; }

@@ -36,8 +36,9 @@ struct CGraphicsTransform {
     constexpr CPoint transform(const CPoint& p) const { return {p.x * scaleX + dx, p.y * scaleY + dy}; }
     CRect transform(const CRect& r) const
     {
-        CRect result(transform(r.getTopLeft()), transform(CPoint(r.right, r.bottom)));
-        return result.normalize();
+        const CPoint topLeft = transform(r.getTopLeft());
+        const CPoint bottomRight = transform(CPoint(r.right, r.bottom));
+        return CRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y).normalize();
     }
 
     constexpr bool operator==(const CGraphicsTransform&) const = default;

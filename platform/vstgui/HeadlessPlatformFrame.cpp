@@ -53,7 +53,7 @@ void HeadlessPlatformFrame::makeSurface()
 
 bool HeadlessPlatformFrame::getGlobalPosition(CPoint& position) const
 {
-    position = size.getTopLeft();
+    position = globalPosition;
     return true;
 }
 

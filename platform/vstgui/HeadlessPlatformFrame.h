@@ -43,6 +43,9 @@ public:
     int32_t keyUp(VstKeyCode key);
     // The state the platform reports, without an event reaching the frame.
     void setCurrentMouse(const CPoint& where, int32_t buttons);
+    // Where the frame stands on the screens: top-left origin of screen 0,
+    // y downwards. (0, 0) unless set.
+    void setGlobalPosition(const CPoint& position) { globalPosition = position; }
     // Moves the clock of every running timer.
     void advanceTime(uint32_t milliseconds);
 
@@ -58,6 +61,7 @@ private:
     void makeSurface();
 
     CRect size;
+    CPoint globalPosition;
     _cairo_surface* surface = nullptr;
     CPoint mousePosition{-1, -1};
     int32_t mouseButtons = 0;

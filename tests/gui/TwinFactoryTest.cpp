@@ -1,5 +1,11 @@
 #include "CKLVBaseControlWrapper.h"
+#include "CKLVOptionMenuWrapper.h"
+#include "CKLVTextEditWrapper.h"
+#include "CKLVTextLabelWrapper.h"
 #include "EngineFixture.h"
+#include "KLVOptionMenu.h"
+#include "KLVTextEdit.h"
+#include "KLVTextLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -57,23 +63,38 @@ TEST_F(TwinFactory, KnobGetsAGenericTwinAtItsRectWithItsTagAndTooltip)
 
 TEST_F(TwinFactory, KindPicksTheTwin)
 {
+    enum class Twin { generic, label, edit, menu, none };
     struct KindCase {
         int32_t kind;
-        bool genericTwin;
+        Twin twin;
     };
-    // Text labels, text edits and option menus get views of their own; kinds
-    // outside 1..13 are accepted and never shown.
-    const KindCase cases[] = {{1, true},   {2, true},   {3, true},   {4, true},  {5, true},
-                              {6, true},   {7, true},   {8, true},   {9, true},  {13, true},
-                              {10, false}, {11, false}, {12, false}, {0, false}, {14, false}, {-1, false}};
+    // Kinds outside 1..13 are accepted and never shown.
+    const KindCase cases[] = {{1, Twin::generic},  {2, Twin::generic}, {3, Twin::generic}, {4, Twin::generic},
+                              {5, Twin::generic},  {6, Twin::generic}, {7, Twin::generic}, {8, Twin::generic},
+                              {9, Twin::generic},  {13, Twin::generic}, {10, Twin::label}, {11, Twin::edit},
+                              {12, Twin::menu},    {0, Twin::none},     {14, Twin::none},   {-1, Twin::none}};
     for (const KindCase& c : cases) {
-        auto* control = new ProbeControl({0, 0, 10, 10}, 20 + c.kind, c.kind);
+        const KLVRect rect{0, 0, 10, 10};
+        KLVBaseControl* control = nullptr;
+        switch (c.twin) {
+        case Twin::label: control = new KLVTextLabel(rect, 20 + c.kind, nullptr, 1); break;
+        case Twin::edit: control = new KLVTextEdit(rect, 20 + c.kind, nullptr, 1); break;
+        case Twin::menu: control = new KLVOptionMenu(rect, 20 + c.kind); break;
+        default: control = new ProbeControl(rect, 20 + c.kind, c.kind); break;
+        }
         EXPECT_TRUE(panel->addView(control)) << "kind " << c.kind;
-        EXPECT_EQ(control->engineView != nullptr, c.genericTwin) << "kind " << c.kind;
-        if (!control->engineView)
+        KLVEngineView* twin = control->engineView;
+        EXPECT_EQ(twin != nullptr, c.twin != Twin::none) << "kind " << c.kind;
+        EXPECT_EQ(dynamic_cast<CKLVBaseControlWrapper*>(twin) != nullptr, c.twin == Twin::generic) << "kind " << c.kind;
+        EXPECT_EQ(dynamic_cast<Veltrane::CKLVTextLabelWrapper*>(twin) != nullptr, c.twin == Twin::label);
+        EXPECT_EQ(dynamic_cast<Veltrane::CKLVTextEditWrapper*>(twin) != nullptr, c.twin == Twin::edit);
+        EXPECT_EQ(dynamic_cast<Veltrane::CKLVOptionMenuWrapper*>(twin) != nullptr, c.twin == Twin::menu);
+        if (twin)
+            EXPECT_TRUE(panel->getContainer()->isChild(Veltrane::twinViewOf(control))) << "kind " << c.kind;
+        else
             delete control;  // nothing took it over
     }
-    EXPECT_EQ(viewsIn(panel), 10u);
+    EXPECT_EQ(viewsIn(panel), 13u);
 }
 
 TEST_F(TwinFactory, TooltipSetBeforeAndAfterTheAddBothReachTheTwin)

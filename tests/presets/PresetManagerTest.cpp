@@ -114,6 +114,16 @@ TEST_F(PresetManagerTest, RenameKeepsTwentyThreeCharactersAndCommits)
         EXPECT_EQ(manager.workingBank[4].name[i], 0) << i;
 }
 
+TEST_F(PresetManagerTest, RenameCutsAtACharacterBoundary)
+{
+    KLVPresetManager manager(nullptr);
+    // 22 letters and a two-byte character: the character does not fit whole.
+    manager.renameCurrentPreset("Grosse Kathedrale von \xc3\x9c");
+    EXPECT_STREQ(manager.workingBank[0].name, "Grosse Kathedrale von ");
+    manager.renameCurrentPreset("Gro\xc3\x9f" "e Kathedrale");
+    EXPECT_STREQ(manager.workingBank[0].name, "Gro\xc3\x9f" "e Kathedrale");
+}
+
 TEST_F(PresetManagerTest, FactoryResetKeepsTheCurrentPresetIndex)
 {
     KLVPresetManager manager(nullptr);
