@@ -81,7 +81,7 @@ void KLVPresetManager::loadFactoryBank()
             storedBank[p].values[i] = static_cast<float>(values[i]);
     }
     workingBank = storedBank;
-    compareBuffer = storedBank[0];
+    compareBuffer = storedBank[currentPreset];
     std::fill(std::begin(editedFlags), std::end(editedFlags), 0);
 }
 
@@ -122,6 +122,9 @@ void KLVPresetManager::applyParameter(int index, float v)
                 storedBank[p].values[index] = v;
             }
             templatePreset.values[index] = v;
+            // The compare copy too: bringing it back must not bring back an
+            // old value of a parameter that every preset shares.
+            compareBuffer.values[index] = v;
         }
     }
     updateEditedFlag(static_cast<int>(currentPreset));
