@@ -142,11 +142,16 @@ TEST_F(PresetBarFade, TheFadeDrawsThePanelFainter)
     screen().setCurrentMouse(kOnKnobs, 0);
     tick();
     const VSTGUI::CColor beneath = screen().getPixel(400, 30);
+    const PixelArea resetButton{272, 21, 364, 35};
+    ASSERT_LT(lightest(screen(), resetButton), 0x50) << "dark beneath the button";
     showPanelWithPointerAt(kOnKnobs);
     tick();
     const VSTGUI::CColor opaque = screen().getPixel(400, 30);
+    const int opaqueText = lightest(screen(), resetButton);
     tick(70);
     const VSTGUI::CColor faint = screen().getPixel(400, 30);
+    // The panel's alpha reaches its buttons' texts too.
+    EXPECT_LT(lightest(screen(), resetButton), opaqueText - 0x30);
     tick(5);
     const VSTGUI::CColor gone = screen().getPixel(400, 30);
     auto distance = [&](const VSTGUI::CColor& c) {

@@ -7,6 +7,8 @@
 #include "KLVParameterTable.h"
 #include "TimerClock.h"
 
+#include <algorithm>
+
 TestBarEditor::TestBarEditor() : KLVVSTGUIEditorWrapperV4_PresetBar(nullptr, nullptr) {}
 
 void TestBarEditor::setParameterFromGUI(int32_t index, double value)
@@ -70,6 +72,21 @@ void initialiseModuleOnce()
         return true;
     }();
     (void)initialised;
+}
+
+int brightness(const VSTGUI::CColor& colour)
+{
+    return std::max({colour.red, colour.green, colour.blue});
+}
+
+int lightest(const VSTGUI::HeadlessPlatformFrame& screen, const PixelArea& area)
+{
+    int most = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x)
+            most = std::max(most, brightness(screen.getPixel(x, y)));
+    }
+    return most;
 }
 
 VSTGUI::CViewContainer* toolkitContainer(KLVViewContainer* container)

@@ -71,6 +71,15 @@ public:
 // user's own options.
 void initialiseModuleOnce();
 
+// An area of the window, in its pixels.
+struct PixelArea {
+    int left, top, right, bottom;
+};
+int brightness(const VSTGUI::CColor& colour);
+// The lightest pixel of the area: text shows as light pixels on the bar's
+// dark colour.
+int lightest(const VSTGUI::HeadlessPlatformFrame& screen, const PixelArea& area);
+
 // The toolkit view of an engine container.
 VSTGUI::CViewContainer* toolkitContainer(KLVViewContainer* container);
 // The tags of the controls in a container, in their order.

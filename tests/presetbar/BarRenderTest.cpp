@@ -10,27 +10,6 @@
 
 namespace {
 
-struct Area {
-    int left, top, right, bottom;
-};
-
-int brightness(const VSTGUI::CColor& c)
-{
-    return std::max({c.red, c.green, c.blue});
-}
-
-// The lightest pixel of an area of the window: text shows as light pixels
-// on the bar's dark colour.
-int lightest(const VSTGUI::HeadlessPlatformFrame& screen, const Area& area)
-{
-    int most = 0;
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x)
-            most = std::max(most, brightness(screen.getPixel(x, y)));
-    }
-    return most;
-}
-
 // `top` with its alpha over `beneath`.
 VSTGUI::CColor over(const VSTGUI::CColor& top, const VSTGUI::CColor& beneath)
 {
@@ -84,8 +63,8 @@ TEST_F(PresetBarRender, EachPanelLiesOverTheProductEditorBelowTheBar)
     struct PanelCase {
         int tag;
         const char* file;
-        Area text;
-        Area empty;
+        PixelArea text;
+        PixelArea empty;
     };
     const PanelCase cases[] = {
         {kTagZoomButton, "bar-zoom-panel.png", {40, 21, 68, 35}, {100, 21, 430, 37}},
