@@ -13,6 +13,7 @@
 #include <xkbcommon/xkbcommon-keysyms.h>
 
 #include <dirent.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <cstdio>
@@ -124,9 +125,12 @@ TEST_F(EmbeddedFrame, IsAChildOfTheHostsWindowOfItsSize)
     ASSERT_TRUE(platform()->getGlobalPosition(global));
     EXPECT_EQ(global, CPoint(kParentX, kParentY));
 
-    frame->setSize(300, 150);
-    host->sync();
-    EXPECT_EQ(host->state(platform()->getWindow()).onRoot.getSize(), CPoint(300, 150));
+    // A zoom: the frame's window follows, and the host's when asked.
+    frame->setSize(400, 250);
+    ASSERT_TRUE(platform()->setParentSize(400, 250));
+    pumpEditors(*host);
+    EXPECT_EQ(host->state(platform()->getWindow()).onRoot.getSize(), CPoint(400, 250));
+    EXPECT_EQ(host->state(parent).onRoot.getSize(), CPoint(400, 250));
 }
 
 TEST_F(EmbeddedFrame, PointerButtonsWheelAndKeysReachTheViewsAsOnTheHeadlessFrame)
@@ -396,6 +400,29 @@ TEST_F(EmbeddedFrame, TheHostsIdleMovesTheTimersByTheWallClockWithinABound)
     EXPECT_LE(counter.fires - before, int(PlatformRunLoop::kMaxCatchUpMilliseconds / 20) + 1);
     EXPECT_GE(counter.fires - before, 1);
     timer->forget();
+}
+
+TEST_F(EmbeddedFrame, ABundleUnloadedWithAFrameOpenTakesItsWindowsAlong)
+{
+    void* bundle = dlopen(KLV_UNLOAD_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(bundle, nullptr) << dlerror();
+    auto open = reinterpret_cast<bool (*)(uint32_t)>(dlsym(bundle, "klvTestOpenFrame"));
+    ASSERT_NE(open, nullptr);
+    const xcb_window_t otherParent = host->makeWindow(500, 100, 200, 100);
+    ASSERT_TRUE(open(otherParent));
+    host->sync();
+    EXPECT_EQ(host->children(otherParent).size(), 1u);
+    dlclose(bundle);
+    EXPECT_EQ(dlopen(KLV_UNLOAD_MODULE_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr) << "the bundle is gone";
+    // Its connection closed with it; the server takes a moment to notice.
+    for (int wait = 0; wait < 100 && !host->children(otherParent).empty(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(host->children(otherParent).empty());
+    // The bundle's connection was its own; ours goes on.
+    frame->setDirty(true);
+    frame->idle();
+    pumpEditors(*host);
+    EXPECT_FALSE(X11::Connection::current()->hasFailed());
 }
 
 class EmbeddedPanel : public X11Fixture, public ::testing::WithParamInterface<double> {};

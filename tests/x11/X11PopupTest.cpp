@@ -154,6 +154,25 @@ TEST_F(TextPopup, EndsOnceConfirmedOrCancelled)
     }
 }
 
+TEST_F(TextPopup, AGrabOfAnotherClientMovesTheFocusForAMomentOnly)
+{
+    auto popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    pumpEditors(*host);
+    // A window manager's shortcut key grabs the keyboard, then lets it go.
+    free(xcb_grab_keyboard_reply(host->get(),
+                                 xcb_grab_keyboard(host->get(), 0, parent, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC,
+                                                   XCB_GRAB_MODE_ASYNC),
+                                 nullptr));
+    xcb_ungrab_keyboard(host->get(), XCB_CURRENT_TIME);
+    pumpEditors(*host);
+    EXPECT_TRUE(popup->isOpen());
+    EXPECT_EQ(ending.reports, 0);
+    host->type(XKB_KEY_Return);
+    pumpEditors(*host);
+    EXPECT_EQ(ending.reports, 1);
+}
+
 TEST_F(TextPopup, OpensFromAPressOnAViewAndTakesThePointerFromIt)
 {
     struct OpeningView : CView {

@@ -1,27 +1,13 @@
 #include "TextFieldModel.h"
 
 #include "Utf8.h"
-#include "X11KeyTranslation.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace VSTGUI::X11 {
 
 namespace {
-
-// Printable characters of `text`; `replacement` stands for a byte that is no UTF-8.
-std::string printableText(std::string_view text, char32_t replacement)
-{
-    std::string result;
-    for (size_t position = 0; position < text.size();) {
-        const char32_t character = Utf8::decode(text, position);
-        if (character == Utf8::kInvalid) {
-            if (replacement)
-                Utf8::append(result, replacement);
-        } else if (printableCharacter(character)) {
-            Utf8::append(result, character);
-        }
-    }
-    return result;
-}
 
 bool isContinuationByte(char byte)
 {
@@ -30,14 +16,14 @@ bool isContinuationByte(char byte)
 
 }  // namespace
 
-TextFieldModel::TextFieldModel(std::string_view text) : content(printableText(text, U'\uFFFD'))
+TextFieldModel::TextFieldModel(std::string_view text) : content(Utf8::printable(text, U'\uFFFD'))
 {
     selectAll();
 }
 
 void TextFieldModel::insert(std::string_view utf8)
 {
-    const std::string addition = printableText(utf8, 0);
+    const std::string addition = Utf8::printable(utf8, 0);
     eraseSelection();
     content.insert(caretAt, addition);
     caretAt += addition.size();

@@ -1,5 +1,7 @@
 #include "Utf8.h"
 
+#include "X11KeyTranslation.h"
+
 #include <cstdint>
 
 namespace VSTGUI::X11::Utf8 {
@@ -61,6 +63,21 @@ void append(std::string& text, char32_t character)
         text += char(0x80 | ((character >> 6) & 0x3f));
         text += char(0x80 | (character & 0x3f));
     }
+}
+
+std::string printable(std::string_view text, char32_t replacement)
+{
+    std::string result;
+    for (size_t position = 0; position < text.size();) {
+        const char32_t character = decode(text, position);
+        if (character == kInvalid) {
+            if (replacement)
+                append(result, replacement);
+        } else if (printableCharacter(character)) {
+            append(result, character);
+        }
+    }
+    return result;
 }
 
 }  // namespace VSTGUI::X11::Utf8

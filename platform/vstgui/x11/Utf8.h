@@ -15,5 +15,8 @@ inline constexpr char32_t kInvalid = 0xffffffff;
 char32_t decode(std::string_view text, size_t& position);
 // Appends a Unicode scalar value.
 void append(std::string& text, char32_t character);
+// The printable characters of `text` (no C0 or C1 controls); `replacement`
+// stands for each byte that is no UTF-8, or nothing when it is 0.
+std::string printable(std::string_view text, char32_t replacement);
 
 }  // namespace VSTGUI::X11::Utf8

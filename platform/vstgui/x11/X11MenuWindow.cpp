@@ -2,6 +2,7 @@
 
 #include "CFontDesc.h"
 #include "PangoText.h"
+#include "Utf8.h"
 #include "X11KeyTranslation.h"
 #include "X11Monitors.h"
 #include "X11OverlayWindow.h"
@@ -287,13 +288,17 @@ int32_t MenuWindow::popup(IPlatformFrame* frame, const CRect& rect, const std::v
     // The frame may close while the menu is open; the connection stays.
     connection.retain();
     const CFontDesc font(style.fontFamily.c_str(), style.fontSize);
-    MenuLayout layout = makeLayout(items, itemsPerColumn, font, style);
+    // Titles may come from files (preset names): Pango gets printable UTF-8 only.
+    std::vector<MenuWindowItem> shown = items;
+    for (MenuWindowItem& item : shown)
+        item.title = Utf8::printable(item.title, U'\uFFFD');
+    MenuLayout layout = makeLayout(shown, itemsPerColumn, font, style);
     const CRect screen(0, 0, connection.getScreen()->width_in_pixels, connection.getScreen()->height_in_pixels);
     const CRect monitor = monitorFor(queryMonitors(connection), viewOnRoot.getTopLeft(), screen);
     const CRect placed = placeMenu(viewOnRoot, layout.getSize(), monitor);
     int32_t chosen = kDismissed;
     {
-        MenuSession session(connection, placed, items, std::move(layout), font, style);
+        MenuSession session(connection, placed, shown, std::move(layout), font, style);
         chosen = session.run();
     }
     connection.flush();

@@ -79,7 +79,7 @@ bool OverlayWindow::grabKeyboard()
 
 void OverlayWindow::handleExpose(const xcb_expose_event_t& event)
 {
-    buffer->present(window, CRect(event.x, event.y, event.x + event.width, event.y + event.height));
+    buffer->repair(window, CRect(event.x, event.y, event.x + event.width, event.y + event.height));
     connection.flush();
 }
 

@@ -188,6 +188,16 @@ bool X11PlatformFrame::setSize(const CRect& newSize)
     return true;
 }
 
+bool X11PlatformFrame::setParentSize(CCoord width, CCoord height)
+{
+    if (!windowAlive)
+        return false;
+    const uint32_t extent[] = {windowExtent(width), windowExtent(height)};
+    xcb_configure_window(connection->get(), parent, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, extent);
+    connection->flush();
+    return true;
+}
+
 bool X11PlatformFrame::getSize(CRect& outSize) const
 {
     outSize = size;
@@ -341,7 +351,7 @@ void X11PlatformFrame::onExpose(const xcb_expose_event_t& event)
     if (!backBufferComplete && frame)
         repaintAll();
     if (backBuffer) {
-        backBuffer->present(window, CRect(event.x, event.y, event.x + event.width, event.y + event.height));
+        backBuffer->repair(window, CRect(event.x, event.y, event.x + event.width, event.y + event.height));
         connection->flush();
     }
 }

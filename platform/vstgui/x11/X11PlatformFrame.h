@@ -44,6 +44,10 @@ public:
     // The window goes at once; later calls do nothing.
     void onFrameClosed() override;
 
+    // The host's window to `width` x `height` too, as a Linux editor does
+    // when its size changes (beside telling the host); false when it is gone.
+    bool setParentSize(CCoord width, CCoord height);
+
     uint32_t getWindow() const { return window; }
     uint32_t getParentWindow() const { return parent; }
     // False once the window is gone: the frame closed, or the host destroyed

@@ -3,6 +3,7 @@
 #include "CFontDesc.h"
 #include "MonitorGeometry.h"
 #include "PangoText.h"
+#include "Utf8.h"
 
 #include <cairo.h>
 
@@ -41,7 +42,7 @@ CRect tooltipRect(const CPoint& origin, const CRect& monitor, const std::string&
 
 TooltipWindow::TooltipWindow(Connection& connection, const CPoint& origin, const CRect& monitor,
                              const std::string& text)
-    : text(text), window(connection, tooltipRect(origin, monitor, text), 0)
+    : text(Utf8::printable(text, U'\uFFFD')), window(connection, tooltipRect(origin, monitor, this->text), 0)
 {
     cairo_t* cairo = window.beginDrawing();
     cairo_set_source_rgb(cairo, 1.0, 1.0, 0xe1 / 255.0);

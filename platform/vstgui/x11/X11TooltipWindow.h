@@ -10,7 +10,8 @@ namespace VSTGUI::X11 {
 class TooltipWindow {
 public:
     // With its top-left corner at `origin` (root pixels), moved to stay
-    // within `monitor`.
+    // within `monitor`. Control characters are left out of the text, and
+    // bytes that are no UTF-8 shown as U+FFFD.
     TooltipWindow(Connection& connection, const CPoint& origin, const CRect& monitor, const std::string& text);
 
     xcb_window_t getWindow() const { return window.getWindow(); }
