@@ -256,6 +256,48 @@ TEST_F(EmbeddedFrame, ADragTurnsAControlAndGoesOnOutsideTheWindow)
     EXPECT_EQ(listener.ends, 1);
 }
 
+TEST_F(EmbeddedFrame, AtZoomTwoThePointerReachesTheViewsThroughTheInverseScale)
+{
+    frame->setSize(400, 200);
+    frame->setTransform(CGraphicsTransform::scale(2, 2));
+    frame->addView(new NotingView(CRect(10, 10, 90, 90), "a", notes));
+    for (const CPoint& at : {CPoint(60, 60), CPoint(170, 170), CPoint(190, 60)}) {
+        host->moveTo(kParentX + int(at.x), kParentY + int(at.y));
+        host->click(1);
+    }
+    pumpEditors(*host);
+    EXPECT_EQ(takeNotes(), (std::vector<std::string>{"a entered", "a moved 0x0", "a down 0x2", "a up 0x2",
+                                                     "a moved 0x0", "a down 0x2", "a up 0x2", "a exited"}));
+}
+
+TEST_F(EmbeddedFrame, RepairsAnExposureFromItsBufferWithoutDrawingTheViews)
+{
+    struct CountingView : CView {
+        using CView::CView;
+        void draw(CDrawContext* context) override
+        {
+            ++draws;
+            context->setFillColor({0x20, 0xa0, 0x40, 0xff});
+            context->drawRect(getViewSize(), kDrawFilled);
+        }
+        int draws = 0;
+    };
+    auto* view = new CountingView(CRect(0, 0, 200, 100));
+    frame->addView(view);
+    frame->idle();
+    pumpEditors(*host);
+    const int drawn = view->draws;
+    EXPECT_GE(drawn, 1);
+    // Another window covers the frame and goes away again.
+    const xcb_window_t cover = host->makeWindow(kParentX + 10, kParentY + 10, 150, 60);
+    host->destroyWindow(cover);
+    pumpEditors(*host);
+    EXPECT_EQ(view->draws, drawn);
+    const Screenshot shot = host->capture(platform()->getWindow());
+    for (const CPoint& at : {CPoint(5, 5), CPoint(50, 40), CPoint(150, 60), CPoint(195, 95)})
+        EXPECT_EQ(shot.at(int(at.x), int(at.y)), 0x20a040u) << at.x << ", " << at.y;
+}
+
 TEST_F(EmbeddedFrame, ShowsAndHidesATooltipUnderTheAskedRectangle)
 {
     ASSERT_TRUE(platform()->showTooltip(CRect(20, 20, 45, 35), "Decay"));

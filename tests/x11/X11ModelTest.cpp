@@ -7,6 +7,7 @@
 #include "x11/MenuLayout.h"
 #include "x11/MonitorGeometry.h"
 #include "x11/TextFieldModel.h"
+#include "x11/X11TextPopup.h"
 #include "x11/X11KeyTranslation.h"
 #include "x11/X11PointerInput.h"
 
@@ -98,6 +99,14 @@ TEST(TextField, ArrowsCollapseASelectionAndShiftExtendsIt)
     field.moveToEnd(true);
     field.deleteBackward();
     EXPECT_EQ(field.text(), "ab");
+}
+
+TEST(TextField, AFontManagersWeightsBecomePangos)
+{
+    EXPECT_EQ(TextPopupStyle::weightFromFontManager(5), 400);
+    EXPECT_EQ(TextPopupStyle::weightFromFontManager(9), 700);
+    EXPECT_EQ(TextPopupStyle::weightFromFontManager(-3), 100);
+    EXPECT_EQ(TextPopupStyle::weightFromFontManager(15), 1000);
 }
 
 TEST(Keys, KeySymbolsBecomeTheToolkitsKeys)

@@ -7,6 +7,7 @@
 #include "X11Monitors.h"
 #include "X11TooltipWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace VSTGUI {

@@ -52,6 +52,14 @@ CCoord cursorX(PangoLayout* layout, size_t offset)
 
 }  // namespace
 
+int32_t TextPopupStyle::weightFromFontManager(int32_t weight)
+{
+    // Ultralight, thin, light, book, regular, medium, demibold, semibold,
+    // bold, extra bold, heavy, black and beyond.
+    static constexpr int32_t kWeights[] = {100, 100, 200, 300, 380, 400, 500, 600, 600, 700, 800, 900, 900, 1000};
+    return kWeights[std::clamp<int32_t>(weight, 0, int32_t(std::size(kWeights)) - 1)];
+}
+
 std::unique_ptr<TextPopupWindow> TextPopupWindow::open(IPlatformFrame* frame, const CRect& rect,
                                                        std::string_view text, const TextPopupStyle& style,
                                                        EndHandler onEnd)

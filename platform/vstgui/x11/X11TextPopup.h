@@ -35,6 +35,9 @@ namespace X11 {
 class OverlayWindow;
 
 struct TextPopupStyle {
+    // Pango's weight for a font manager's (AppKit's 0 to 15: 5 regular, 9 bold).
+    static int32_t weightFromFontManager(int32_t weight);
+
     std::string fontFamily = "Helvetica";
     CCoord fontSize = 12;     // pixels, the editor's zoom applied
     int32_t fontWeight = 400;  // 100 thin, 400 regular, 700 bold, 900 black
