@@ -50,7 +50,7 @@ struct TextPopupStyle {
     CColor selectionBackColor{0x35, 0x84, 0xe4, 0xff};
 };
 
-class TextPopupWindow : private EventTarget {
+class TextPopupWindow final : private EventTarget {
 public:
     using EndHandler = std::function<void(bool confirmed, const std::string& text)>;
 
