@@ -1,11 +1,13 @@
 #include "KLVTessaruneEffect.h"
 
+#include "KLVFlushToZero.h"
 #include "KLVParameterTable.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <limits>
 #include <new>
 
 namespace {
@@ -27,6 +29,25 @@ constexpr double kWetLevel = 0.075;
 constexpr int kClearedOnTranspose = KLVTessaruneEffect::kLineLength / 4;
 constexpr std::align_val_t kRingAlignment{64};
 
+// The glides: detune moves by a share of its distance to the target, tune
+// likewise but by a limited step; each snaps to its target once close.
+constexpr double kDetuneSnap = 0.002, kDetuneRate = 0.00075;
+constexpr double kTuneSnap = 0.0015, kTuneRate = 0.00025, kTuneMaxStep = 0.00002;
+
+// A delay length this close to a whole number is recomputed at every frame:
+// far more than its rounding errors, and than the rounding of the read
+// position's subtraction, can move it.
+constexpr double kWholeSampleMargin = 1e-9;
+constexpr double kFarAhead = 1 << 30;  // frames: beyond any block
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// A coefficient too small to be a normal number is silence to the ear, and
+// would slow down every sample it touches.
+double normalOrZero(double x)
+{
+    return std::fabs(x) < std::numeric_limits<double>::min() ? 0.0 : x;
+}
+
 double decayFeedback(double decay, double transposeFactor)
 {
     return std::pow(std::pow(1.02, std::sqrt(decay)) / 1.0205, 1.0 / (0.25 * transposeFactor));
@@ -45,22 +66,41 @@ bool delayIsTheSameAtEveryPosition(double length)
 
 }  // namespace
 
-// What the inner loop works on, copied into locals for the length of a run
+// What the lines' loop works on, copied into locals for the length of a run
 // of samples: nothing the loop stores into the rings can then make the
 // compiler reload it. The first part is constant during a block.
 struct KLVTessaruneEffect::LoopState {
     double* rings;
-    double damping, feedback, mix, gain;
+    double damping, feedback;
     double tuneTarget, detuneTarget;
-    int32_t bypass;
-    bool oneOutput;
 
     KLVDoublePair filters[kNumLinePairs];
     int32_t readPositions[kNumLines];
     int32_t writePosition;
     double tuneCurrent, detuneCurrent;
-    double offset;
     bool settled;
+};
+
+// While tune or detune glide, a line's whole-sample delay changes only when
+// its delay length crosses a whole number. Each line is recomputed exactly
+// after the frame where it could first have crossed one, given how fast the
+// glides can move it; before that its read position just advances.
+struct KLVTessaruneEffect::GlideSchedule {
+    double drift[kNumLines];          // how far line k's delay length can move in one frame
+    int64_t recheckAfter[kNumLines];  // the frame of the block after which line k is due
+    int64_t next;                     // the earliest of them
+};
+
+// Frames staged on the stack, so that the lines' loop needs no registers for
+// the host's buffers: the dry pairs and the mono input that the lines take,
+// then the wet pairs that they give back.
+struct KLVTessaruneEffect::Chunk {
+    static constexpr int kFrames = 64;
+    KLVDoublePair dry[kFrames];
+    KLVDoublePair wet[kFrames];
+    KLVDoublePair input[kFrames];  // the same in both lanes
+    // Read from memory at every use: registers are scarce in the lines' loop.
+    KLVDoublePair damping, feedback;
 };
 
 KLVTessaruneEffect::KLVTessaruneEffect()
@@ -109,11 +149,12 @@ void KLVTessaruneEffect::setParameter(int index, double value)
 {
     if (index < 0 || index >= kNumParameters || !std::isfinite(value))
         return;
+    value = normalOrZero(value);
     parameterValues[index] = value;
 
     switch (index) {
     case kParamOutput:
-        gain = 4.0 * value * value;
+        gain = normalOrZero(4.0 * value * value);
         break;
     case kParamMix:
         mix = value;
@@ -122,17 +163,17 @@ void KLVTessaruneEffect::setParameter(int index, double value)
         feedback = decayFeedback(value, transposeFactor);
         break;
     case kParamDamp:
-        damping = std::pow(1.84, 1.0 - value) / 1.845;
+        damping = normalOrZero(std::pow(1.84, 1.0 - value) / 1.845);
         break;
     case kParamTranspose: {
         const double semitoneStep = std::trunc(value * 48.0 + 0.5);
-        const double factor = std::pow(16.0, semitoneStep / 48.0) * 0.25;
+        const double factor = normalOrZero(std::pow(16.0, semitoneStep / 48.0) * 0.25);
         if (factor != transposeFactor)
             changeTranspose(factor);
         break;
     }
     case kParamTune:
-        tuneTarget = std::pow(1.12246, value) / 1.05946;
+        tuneTarget = normalOrZero(std::pow(1.12246, value) / 1.05946);
         if (tuneTarget != tuneCurrent)
             readPositionsSettled = false;
         break;
@@ -194,18 +235,13 @@ KLVTessaruneEffect::LoopState KLVTessaruneEffect::loadLoopState() const
     loop.rings = lineStorage;
     loop.damping = damping;
     loop.feedback = feedback;
-    loop.mix = mix;
-    loop.gain = gain;
     loop.tuneTarget = tuneTarget;
     loop.detuneTarget = detuneTarget;
-    loop.bypass = bypass;
-    loop.oneOutput = false;
     std::copy(std::begin(filterStates), std::end(filterStates), loop.filters);
     std::copy(std::begin(readPositions), std::end(readPositions), loop.readPositions);
     loop.writePosition = writePosition;
     loop.tuneCurrent = tuneCurrent;
     loop.detuneCurrent = detuneCurrent;
-    loop.offset = kDenormalOffset;
     loop.settled = readPositionsSettled;
     return loop;
 }
@@ -220,29 +256,59 @@ void KLVTessaruneEffect::storeLoopState(const LoopState& loop)
     readPositionsSettled = loop.settled;
 }
 
-// One sample through the lines: filters, writes and the wet sums, mixed with
-// the dry signal. `readRow(k)` points at line k's read position in its ring
-// and `writeRow` at the write position in the first ring.
+// The dry pairs with the offset, which starts positive at every call and
+// changes its sign after every sample, and the mono input of the lines.
+template <typename Sample>
+void KLVTessaruneEffect::stageInput(const Channels<Sample>& io, int from, int count, Chunk& chunk) const
+{
+    const Sample* inL = io.inL + from;
+    const Sample* inR = io.inR + from;
+    double offset = from % 2 == 0 ? kDenormalOffset : -kDenormalOffset;
+    if (bypass == 0) {
+        for (int i = 0; i < count; ++i, offset = -offset) {
+            chunk.dry[i] = KLVDoublePair::make(static_cast<double>(inL[i]) + offset,
+                                               static_cast<double>(inR[i]) + offset);
+            chunk.input[i] = KLVDoublePair::splat((chunk.dry[i].lo() + chunk.dry[i].hi()) * 0.5);
+        }
+    } else {
+        // While bypassed the lines get no new input but their tail still
+        // rings into the mix.
+        for (int i = 0; i < count; ++i, offset = -offset) {
+            chunk.dry[i] = KLVDoublePair::make(inL[i], inR[i]);
+            chunk.input[i] = KLVDoublePair::splat(offset);
+        }
+    }
+}
+
+template <typename Sample>
+void KLVTessaruneEffect::writeOutput(const Channels<Sample>& io, int from, int count, const Chunk& chunk) const
+{
+    const KLVDoublePair wetLevel = KLVDoublePair::splat(kWetLevel);
+    const KLVDoublePair mixPair = KLVDoublePair::splat(mix);
+    Sample* outL = io.outL + from;
+    Sample* outR = io.outR + from;
+    if (io.outL == io.outR) {
+        for (int i = 0; i < count; ++i) {
+            const KLVDoublePair out = chunk.dry[i] + (chunk.wet[i] * wetLevel - chunk.dry[i]) * mixPair;
+            outL[i] = static_cast<Sample>((out.lo() + out.hi()) * gain * 0.5);
+        }
+    } else {
+        const KLVDoublePair gainPair = KLVDoublePair::splat(gain);
+        for (int i = 0; i < count; ++i) {
+            const KLVDoublePair out = (chunk.dry[i] + (chunk.wet[i] * wetLevel - chunk.dry[i]) * mixPair) * gainPair;
+            outL[i] = static_cast<Sample>(out.lo());
+            outR[i] = static_cast<Sample>(out.hi());
+        }
+    }
+}
+
+// One sample through the lines: filters, writes and the wet pair. `readRow(k)`
+// points at line k's read position in its ring and `writeRow` at the write
+// position in the first ring.
 template <typename ReadRow>
-inline KLVDoublePair KLVTessaruneEffect::resonate(LoopState& loop, double inL, double inR, double* writeRow,
+inline KLVDoublePair KLVTessaruneEffect::resonate(LoopState& loop, const Chunk& chunk, int i, double* writeRow,
                                                   ReadRow readRow)
 {
-    // While bypassed the lines get no new input but their tail still rings
-    // into the mix.
-    KLVDoublePair dry;
-    double input;
-    if (loop.bypass == 0) {
-        dry = KLVDoublePair::make(inL + loop.offset, inR + loop.offset);
-        input = (dry.lo() + dry.hi()) * 0.5;
-    } else {
-        dry = KLVDoublePair::make(inL, inR);
-        input = loop.offset;
-    }
-    loop.offset = -loop.offset;
-
-    const KLVDoublePair dampingPair = KLVDoublePair::splat(loop.damping);
-    const KLVDoublePair feedbackPair = KLVDoublePair::splat(loop.feedback);
-    const KLVDoublePair inputPair = KLVDoublePair::splat(input);
 
     // Per pair (p, 11 - p): at line p's read position sit line p's filter
     // input and the cross-tap of line 11 - p, and the other way round at line
@@ -250,77 +316,63 @@ inline KLVDoublePair KLVTessaruneEffect::resonate(LoopState& loop, double inL, d
     // the write gives what reading after it would. Even pairs hold (left,
     // right) contributions, odd pairs (right, left); each side adds them up in
     // pair order.
-    KLVDoublePair even, odd;
-    for (int p = 0; p < kNumLinePairs; ++p) {
+    // The even pairs first: one running sum at a time.
+    KLVDoublePair sums[2];
+    for (int p : {0, 2, 4, 1, 3, 5}) {
         const KLVDoublePair atOwn = KLVDoublePair::load(readRow(p));
         const KLVDoublePair atPartner = KLVDoublePair::load(readRow(kNumLines - 1 - p));
         KLVDoublePair& y = loop.filters[p];
-        y = y + (KLVDoublePair::loHi(atOwn, atPartner) - y) * dampingPair;
-        (y * feedbackPair + inputPair).store(writeRow + p * kPairStride);
+        y = y + (KLVDoublePair::loHi(atOwn, atPartner) - y) * chunk.damping;
+        (y * chunk.feedback + chunk.input[i]).store(writeRow + p * kPairStride);
         const KLVDoublePair sum = y + KLVDoublePair::hiLo(atOwn, atPartner);
-        KLVDoublePair& side = p % 2 == 0 ? even : odd;
-        side = p < 2 ? sum : side + sum;
+        sums[p % 2] = p < 2 ? sum : sums[p % 2] + sum;
     }
-    const KLVDoublePair wet = even + odd.swapped();
-
-    return dry + (wet * KLVDoublePair::splat(kWetLevel) - dry) * KLVDoublePair::splat(loop.mix);
+    return sums[0] + sums[1].swapped();
 }
 
-template <typename Sample>
-inline void KLVTessaruneEffect::writeOutput(const LoopState& loop, KLVDoublePair out, Sample* outL, Sample* outR)
+// One sample of the tune and detune glides. True when either of them has
+// just snapped to its target: a jump that the drift bounds do not cover.
+inline bool KLVTessaruneEffect::glide(LoopState& loop)
 {
-    if (loop.oneOutput) {
-        *outL = static_cast<Sample>((out.lo() + out.hi()) * loop.gain * 0.5);
-    } else {
-        *outL = static_cast<Sample>(out.lo() * loop.gain);
-        *outR = static_cast<Sample>(out.hi() * loop.gain);
+    bool snapped = false;
+    const double detuneDistance = loop.detuneTarget - loop.detuneCurrent;
+    if (std::fabs(detuneDistance) > kDetuneSnap) {
+        loop.detuneCurrent += detuneDistance * kDetuneRate;
+    } else if (loop.detuneCurrent != loop.detuneTarget) {
+        loop.detuneCurrent = loop.detuneTarget;
+        snapped = true;
     }
+    // Far from the target the step is the fixed limit: with branches rather
+    // than a clamp, the next value then waits only for one addition.
+    const double tuneDistance = loop.tuneTarget - loop.tuneCurrent;
+    if (std::fabs(tuneDistance) > kTuneSnap) {
+        double step = tuneDistance * kTuneRate;
+        if (step > kTuneMaxStep)
+            step = kTuneMaxStep;
+        else if (step < -kTuneMaxStep)
+            step = -kTuneMaxStep;
+        loop.tuneCurrent += step;
+    } else if (loop.tuneCurrent != loop.tuneTarget) {
+        loop.tuneCurrent = loop.tuneTarget;
+        snapped = true;
+    }
+    return snapped;
 }
 
-// While tune or detune glide, every sample recomputes the read positions from
-// the smoothed values. Runs until `to`, or until the positions settle, and
-// answers where it stopped.
-template <typename Sample>
-int KLVTessaruneEffect::runGliding(LoopState& loop, const Channels<Sample>& io, int from, int to) const
-{
-    int i = from;
-    while (i < to && !loop.settled) {
-        double* rings = loop.rings;
-        const auto readRow = [&](int line) {
-            return rings + pairOfLine(line) * kPairStride + 2 * loop.readPositions[line];
-        };
-        const KLVDoublePair out = resonate(loop, io.inL[i], io.inR[i], rings + 2 * loop.writePosition, readRow);
-
-        const double detuneDistance = loop.detuneTarget - loop.detuneCurrent;
-        if (std::fabs(detuneDistance) > 0.002)
-            loop.detuneCurrent += detuneDistance * 0.00075;
-        else
-            loop.detuneCurrent = loop.detuneTarget;
-
-        const double tuneDistance = loop.tuneTarget - loop.tuneCurrent;
-        if (std::fabs(tuneDistance) > 0.0015)
-            loop.tuneCurrent += std::clamp(tuneDistance * 0.00025, -0.00002, 0.00002);
-        else
-            loop.tuneCurrent = loop.tuneTarget;
-
-        setReadPositions(loop, 1);
-        loop.settled = delaysAreSettled(loop);
-        loop.writePosition = (loop.writePosition + 1) & kLineMask;
-
-        writeOutput(loop, out, io.outL + i, io.outR + i);
-        ++i;
-    }
-    return i;
-}
-
-// With settled delays every read position moves with the write position.
-// Between two wraps of any of them, each read row is a fixed distance from
-// the write row, so the loop addresses all rows from one moving pointer.
-template <typename Sample>
-void KLVTessaruneEffect::runSettled(LoopState& state, const Channels<Sample>& io, int from, int to) const
+// Frames [from, to) of the chunk through the lines, every whole-sample delay
+// unchanged on the way: every read position advances with the write position,
+// so between two wraps of any ring each read row is a fixed distance from the
+// write row and all rows move with one pointer. While gliding, tune and
+// detune take their steps on the way, and the run ends after a sample where
+// one of them snapped. Answers where it stopped.
+template <bool Glide>
+int KLVTessaruneEffect::runLines(LoopState& state, Chunk& chunk, int from, int to, bool& snapped) const
 {
     LoopState loop = state;  // in locals: the stores into the rings cannot alias it
-    for (int i = from; i < to;) {
+    chunk.damping = KLVDoublePair::splat(loop.damping);
+    chunk.feedback = KLVDoublePair::splat(loop.feedback);
+    int i = from;
+    while (i < to && !snapped) {
         int stretch = std::min(to - i, kLineLength - loop.writePosition);
         for (int position : loop.readPositions)
             stretch = std::min(stretch, kLineLength - position);
@@ -329,16 +381,92 @@ void KLVTessaruneEffect::runSettled(LoopState& state, const Channels<Sample>& io
         for (int k = 0; k < kNumLines; ++k)
             distance[k] = pairOfLine(k) * kPairStride + 2 * (loop.readPositions[k] - loop.writePosition);
         double* writeRow = loop.rings + 2 * loop.writePosition;
-        for (int end = i + stretch; i < end; ++i, writeRow += 2) {
+        const int start = i;
+        for (const int end = i + stretch; i < end;) {
             const auto readRow = [&](int line) { return writeRow + distance[line]; };
-            writeOutput(loop, resonate(loop, io.inL[i], io.inR[i], writeRow, readRow), io.outL + i, io.outR + i);
+            chunk.wet[i] = resonate(loop, chunk, i, writeRow, readRow);
+            ++i;
+            writeRow += 2;
+            if constexpr (Glide) {
+                if (glide(loop)) {
+                    snapped = true;
+                    break;
+                }
+            }
         }
 
+        const int done = i - start;
         for (auto& position : loop.readPositions)
-            position = (position + stretch) & kLineMask;
-        loop.writePosition = (loop.writePosition + stretch) & kLineMask;
+            position = (position + done) & kLineMask;
+        loop.writePosition = (loop.writePosition + done) & kLineMask;
     }
     state = loop;
+    return i;
+}
+
+// How far each line's delay length can move in one frame from now on. Both
+// glides only approach their targets, never by more than their present step,
+// so tune and detune stay between their present values and their targets;
+// the length (rate + spread * detune) / (frequency * tune * transpose) moves
+// at most by its steepest slopes within that range times those steps.
+void KLVTessaruneEffect::boundDrift(const LoopState& loop, GlideSchedule& schedule) const
+{
+    const double detuneStep = std::fabs(loop.detuneTarget - loop.detuneCurrent) * kDetuneRate;
+    const double tuneStep = std::fmin(kTuneMaxStep, std::fabs(loop.tuneTarget - loop.tuneCurrent) * kTuneRate);
+    const double lowestTune = std::fmin(loop.tuneCurrent, loop.tuneTarget);
+    for (int k = 0; k < kNumLines; ++k) {
+        const double spread = sampleRate * 0.015 * kDetuneWeight[k];
+        const double numerator = std::fmax(std::fabs(sampleRate + spread * loop.detuneCurrent),
+                                           std::fabs(sampleRate + spread * loop.detuneTarget));
+        const double scale = kLineFrequency[k] * lowestTune * transposeFactor;
+        const double drift = (std::fabs(spread) * detuneStep + numerator * tuneStep / lowestTune) / scale;
+        schedule.drift[k] = lowestTune > 0.0 && std::isfinite(drift) ? drift * (1.0 + 1e-6) : kInfinity;
+    }
+}
+
+// After block frame `lastFrame`: the lines that are due (all of them after a
+// snap) get their read positions from the smoothed values, exactly as every
+// frame would, and the frame after which each may next have changed.
+void KLVTessaruneEffect::recheck(LoopState& loop, GlideSchedule& schedule, int64_t lastFrame, bool snapped) const
+{
+    if (snapped)
+        boundDrift(loop, schedule);
+    const int32_t lastWrite = (loop.writePosition + kLineMask) & kLineMask;
+    schedule.next = std::numeric_limits<int64_t>::max();
+    for (int k = 0; k < kNumLines; ++k) {
+        if (snapped || schedule.recheckAfter[k] == lastFrame) {
+            const double length = delayLength(k, loop.tuneCurrent, loop.detuneCurrent);
+            loop.readPositions[k] = (static_cast<int32_t>(lastWrite + kLineLength - length) + 1) & kLineMask;
+            // Until the length has moved to a whole number, the delay is
+            // ceil(length) at every write position.
+            const double fraction = length - static_cast<int32_t>(length);
+            const double room = std::fmin(fraction, 1.0 - fraction) - kWholeSampleMargin;
+            const double frames = room / schedule.drift[k];
+            schedule.recheckAfter[k] =
+                lastFrame + 1 + (frames >= 1.0 ? static_cast<int64_t>(std::fmin(frames, kFarAhead)) : 0);
+        }
+        schedule.next = std::min(schedule.next, schedule.recheckAfter[k]);
+    }
+    if (loop.tuneCurrent == loop.tuneTarget && loop.detuneCurrent == loop.detuneTarget)
+        loop.settled = delaysAreSettled(loop);
+}
+
+// Frames of the chunk while the delays may change, until they settle or the
+// chunk ends; answers where it stopped. `base` is the chunk's first frame in
+// the block.
+int KLVTessaruneEffect::runGliding(LoopState& loop, GlideSchedule& schedule, Chunk& chunk, int64_t base,
+                                   int count) const
+{
+    int i = 0;
+    while (i < count && !loop.settled) {
+        const int64_t dueAt = schedule.next - base;
+        const int until = static_cast<int>(std::min<int64_t>(count, dueAt + 1));
+        bool snapped = false;
+        i = runLines<true>(loop, chunk, i, until, snapped);
+        if (snapped || i - 1 == dueAt)
+            recheck(loop, schedule, base + i - 1, snapped);
+    }
+    return i;
 }
 
 template <typename Sample>
@@ -346,6 +474,7 @@ void KLVTessaruneEffect::process(Sample** inputs, Sample** outputs, int numSampl
 {
     if (numSamples <= 0)
         return;
+    const KLVScopedFlushToZero flushToZero;
     const Channels<Sample> io{
         inputs[0],
         inputs[1] ? inputs[1] : inputs[0],
@@ -353,10 +482,24 @@ void KLVTessaruneEffect::process(Sample** inputs, Sample** outputs, int numSampl
         outputs[1] ? outputs[1] : outputs[0],
     };
     LoopState loop = loadLoopState();
-    loop.oneOutput = io.outL == io.outR;
-    int i = runGliding(loop, io, 0, numSamples);
-    if (i < numSamples)
-        runSettled(loop, io, i, numSamples);
+    // The positions of the first frame stand as they are; every line is
+    // recomputed after it, from this block's targets and rates.
+    GlideSchedule schedule;
+    if (!loop.settled) {
+        boundDrift(loop, schedule);
+        std::fill(std::begin(schedule.recheckAfter), std::end(schedule.recheckAfter), 0);
+        schedule.next = 0;
+    }
+
+    Chunk chunk;
+    for (int from = 0; from < numSamples; from += Chunk::kFrames) {
+        const int count = std::min(Chunk::kFrames, numSamples - from);
+        stageInput(io, from, count, chunk);
+        const int glided = loop.settled ? 0 : runGliding(loop, schedule, chunk, from, count);
+        bool snapped = false;
+        runLines<false>(loop, chunk, glided, count, snapped);
+        writeOutput(io, from, count, chunk);
+    }
     storeLoopState(loop);
 }
 

@@ -45,9 +45,16 @@ public:
     double getTuneCurrent() const { return tuneCurrent; }
     double getDetuneCurrent() const { return detuneCurrent; }
     double getLineSample(int line, int position) const { return *sampleAddress(line, position & kLineMask); }
+    double getFilterState(int line) const
+    {
+        const KLVDoublePair& pair = filterStates[pairOfLine(line)];
+        return laneOfLine(line) == 0 ? pair.lo() : pair.hi();
+    }
 
 private:
     struct LoopState;
+    struct GlideSchedule;
+    struct Chunk;
 
     template <typename Sample> struct Channels {
         const Sample* inL;
@@ -57,12 +64,15 @@ private:
     };
 
     template <typename Sample> void process(Sample** inputs, Sample** outputs, int numSamples);
-    template <typename Sample> int runGliding(LoopState& loop, const Channels<Sample>& io, int from, int to) const;
-    template <typename Sample> void runSettled(LoopState& state, const Channels<Sample>& io, int from, int to) const;
+    template <typename Sample> void stageInput(const Channels<Sample>& io, int from, int count, Chunk& chunk) const;
+    template <typename Sample> void writeOutput(const Channels<Sample>& io, int from, int count, const Chunk& chunk) const;
+    int runGliding(LoopState& loop, GlideSchedule& schedule, Chunk& chunk, int64_t base, int count) const;
+    template <bool Glide> int runLines(LoopState& state, Chunk& chunk, int from, int to, bool& snapped) const;
     template <typename ReadRow>
-    static KLVDoublePair resonate(LoopState& loop, double inL, double inR, double* writeRow, ReadRow readRow);
-    template <typename Sample>
-    static void writeOutput(const LoopState& loop, KLVDoublePair out, Sample* outL, Sample* outR);
+    static KLVDoublePair resonate(LoopState& loop, const Chunk& chunk, int i, double* writeRow, ReadRow readRow);
+    static bool glide(LoopState& loop);
+    void boundDrift(const LoopState& loop, GlideSchedule& schedule) const;
+    void recheck(LoopState& loop, GlideSchedule& schedule, int64_t lastFrame, bool snapped) const;
     template <typename Sample> static void copyBypassed(Sample** inputs, Sample** outputs, int numSamples);
 
     void changeTranspose(double newFactor);
