@@ -10,6 +10,10 @@
 #include <limits>
 #include <new>
 
+#if KLV_QUAD_LANES
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // Line k is tuned to kLineFrequency[k] and detuned by kDetuneWeight[k] times
@@ -40,6 +44,9 @@ constexpr double kTuneSnap = 0.0015, kTuneRate = 0.00025, kTuneMaxStep = 0.00002
 constexpr double kWholeSampleMargin = 1e-9;
 constexpr double kFarAhead = 1 << 30;  // frames: beyond any block
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+constexpr int kRowsPerCacheLine = 4;  // 64 bytes of (double, double) rows
+constexpr int kPrefetchFrames = 32;
 
 // A coefficient too small to be a normal number is silence to the ear, and
 // would slow down every sample it touches.
@@ -94,6 +101,15 @@ struct KLVTessaruneEffect::GlideSchedule {
 // Frames staged on the stack, so that the lines' loop needs no registers for
 // the host's buffers: the dry pairs and the mono input that the lines take,
 // then the wet pairs that they give back.
+// The rows of one stretch of frames between wraps: the write row in the
+// first ring, and how far each line's read row sits from it.
+struct KLVTessaruneEffect::Stretch {
+    const double* rings;
+    double* writeRow;
+    std::ptrdiff_t distance[kNumLines];
+    int framesBeforeWrap;
+};
+
 struct KLVTessaruneEffect::Chunk {
     static constexpr int kFrames = 64;
     KLVDoublePair dry[kFrames];
@@ -103,9 +119,15 @@ struct KLVTessaruneEffect::Chunk {
     KLVDoublePair damping, feedback;
 };
 
-KLVTessaruneEffect::KLVTessaruneEffect()
+KLVTessaruneEffect::KLVTessaruneEffect(Lanes lanes)
 {
-    const std::size_t bytes = sizeof(double) * kNumLinePairs * kPairStride;
+#if KLV_QUAD_LANES
+    quadLanes = lanes == Lanes::Widest && __builtin_cpu_supports("avx");
+#else
+    static_cast<void>(lanes);
+#endif
+    // Prefetches near the end of the last ring stay inside the storage.
+    const std::size_t bytes = sizeof(double) * (kNumLinePairs * kPairStride + 2 * kPrefetchFrames);
     lineStorage = static_cast<double*>(::operator new(bytes, kRingAlignment));
 
     parameterValues[kParamOutput] = getParameterDefault(kParamOutput);
@@ -302,33 +324,119 @@ void KLVTessaruneEffect::writeOutput(const Channels<Sample>& io, int from, int c
     }
 }
 
-// One sample through the lines: filters, writes and the wet pair. `readRow(k)`
-// points at line k's read position in its ring and `writeRow` at the write
-// position in the first ring.
-template <typename ReadRow>
-inline KLVDoublePair KLVTessaruneEffect::resonate(LoopState& loop, const Chunk& chunk, int i, double* writeRow,
-                                                  ReadRow readRow)
+// Once the live rows outgrow the first-level cache, the hardware brings
+// eighteen streams of rows too late: ask for the next cache line of every
+// write and read stream well ahead, once per line.
+inline void KLVTessaruneEffect::prefetchRows(const Stretch& rows)
 {
+    if ((rows.writeRow - rows.rings) % (2 * kRowsPerCacheLine) != 0)
+        return;
+    for (int p = 0; p < kNumLinePairs; ++p)
+        __builtin_prefetch(rows.writeRow + p * kPairStride + 2 * kPrefetchFrames, 1);
+    for (int k = 0; k < kNumLines; ++k)
+        __builtin_prefetch(rows.writeRow + rows.distance[k] + 2 * kPrefetchFrames);
+}
 
-    // Per pair (p, 11 - p): at line p's read position sit line p's filter
-    // input and the cross-tap of line 11 - p, and the other way round at line
-    // 11 - p's. No read position equals the write position, so reading before
-    // the write gives what reading after it would. Even pairs hold (left,
-    // right) contributions, odd pairs (right, left); each side adds them up in
-    // pair order.
+// One sample through the lines, two at a time: filters, writes and the wet
+// pair. Per pair (p, 11 - p): at line p's read position sit line p's filter
+// input and the cross-tap of line 11 - p, and the other way round at line
+// 11 - p's. No read position equals the write position, so reading before
+// the write gives what reading after it would. Even pairs hold (left, right)
+// contributions, odd pairs (right, left); each side adds them up in pair
+// order.
+inline KLVDoublePair KLVTessaruneEffect::resonatePairs(KLVDoublePair (&filters)[kNumLinePairs], const Chunk& chunk,
+                                                       int i, const Stretch& rows)
+{
     // The even pairs first: one running sum at a time.
     KLVDoublePair sums[2];
     for (int p : {0, 2, 4, 1, 3, 5}) {
-        const KLVDoublePair atOwn = KLVDoublePair::load(readRow(p));
-        const KLVDoublePair atPartner = KLVDoublePair::load(readRow(kNumLines - 1 - p));
-        KLVDoublePair& y = loop.filters[p];
+        const KLVDoublePair atOwn = KLVDoublePair::load(rows.writeRow + rows.distance[p]);
+        const KLVDoublePair atPartner = KLVDoublePair::load(rows.writeRow + rows.distance[kNumLines - 1 - p]);
+        KLVDoublePair& y = filters[p];
         y = y + (KLVDoublePair::loHi(atOwn, atPartner) - y) * chunk.damping;
-        (y * chunk.feedback + chunk.input[i]).store(writeRow + p * kPairStride);
+        (y * chunk.feedback + chunk.input[i]).store(rows.writeRow + p * kPairStride);
         const KLVDoublePair sum = y + KLVDoublePair::hiLo(atOwn, atPartner);
         sums[p % 2] = p < 2 ? sum : sums[p % 2] + sum;
     }
     return sums[0] + sums[1].swapped();
 }
+
+template <bool Glide>
+inline int KLVTessaruneEffect::runPairs(LoopState& loop, Chunk& chunk, int i, int end, Stretch& stretch,
+                                        bool& snapped)
+{
+    // In locals: the stores into the rings cannot alias them.
+    Stretch rows = stretch;
+    KLVDoublePair filters[kNumLinePairs];
+    std::copy(std::begin(loop.filters), std::end(loop.filters), filters);
+    while (i < end) {
+        prefetchRows(rows);
+        chunk.wet[i] = resonatePairs(filters, chunk, i, rows);
+        ++i;
+        rows.writeRow += 2;
+        if (Glide && glide(loop)) {
+            snapped = true;
+            break;
+        }
+    }
+    std::copy(std::begin(filters), std::end(filters), loop.filters);
+    stretch = rows;
+    return i;
+}
+
+#if KLV_QUAD_LANES
+// The same four lines at a time, two pairs side by side, where the machine
+// has registers of four doubles. The same operations in the same order on
+// every line, so the same samples to the last bit; the pair sums even
+// (0, 2, 4) and odd (1, 3, 5) build up in the lower and upper halves.
+template <bool Glide>
+[[gnu::target("avx")]] int KLVTessaruneEffect::runQuads(LoopState& loop, Chunk& chunk, int i, int end,
+                                                        Stretch& stretch, bool& snapped)
+{
+    Stretch rows = stretch;
+    constexpr int kQuads = kNumLinePairs / 2;
+    __m256d y[kQuads];
+    for (int q = 0; q < kQuads; ++q)
+        y[q] = _mm256_set_m128d(loop.filters[2 * q + 1].v, loop.filters[2 * q].v);
+    const __m256d damping = _mm256_set1_pd(loop.damping);
+    const __m256d feedback = _mm256_set1_pd(loop.feedback);
+    while (i < end) {
+        prefetchRows(rows);
+        double* const writeRow = rows.writeRow;
+        const std::ptrdiff_t* const distance = rows.distance;
+        const __m256d input = _mm256_broadcast_pd(&chunk.input[i].v);
+        __m256d sums = _mm256_setzero_pd();
+        for (int q = 0; q < kQuads; ++q) {
+            const int a = 2 * q, b = 2 * q + 1;
+            const __m256d atOwn = _mm256_set_m128d(_mm_load_pd(writeRow + distance[b]),
+                                                   _mm_load_pd(writeRow + distance[a]));
+            const __m256d atPartner = _mm256_set_m128d(_mm_load_pd(writeRow + distance[kNumLines - 1 - b]),
+                                                       _mm_load_pd(writeRow + distance[kNumLines - 1 - a]));
+            y[q] = _mm256_add_pd(y[q], _mm256_mul_pd(_mm256_sub_pd(_mm256_blend_pd(atOwn, atPartner, 0b1010), y[q]),
+                                                      damping));
+            const __m256d written = _mm256_add_pd(_mm256_mul_pd(y[q], feedback), input);
+            _mm_store_pd(writeRow + a * kPairStride, _mm256_castpd256_pd128(written));
+            _mm_store_pd(writeRow + b * kPairStride, _mm256_extractf128_pd(written, 1));
+            const __m256d sum = _mm256_add_pd(y[q], _mm256_shuffle_pd(atOwn, atPartner, 0b0101));
+            sums = q == 0 ? sum : _mm256_add_pd(sums, sum);
+        }
+        const __m128d odd = _mm256_extractf128_pd(sums, 1);
+        chunk.wet[i].v = _mm_add_pd(_mm256_castpd256_pd128(sums), _mm_shuffle_pd(odd, odd, 1));
+        ++i;
+        rows.writeRow += 2;
+        if (Glide && glide(loop)) {
+            snapped = true;
+            break;
+        }
+    }
+    for (int q = 0; q < kQuads; ++q) {
+        loop.filters[2 * q].v = _mm256_castpd256_pd128(y[q]);
+        loop.filters[2 * q + 1].v = _mm256_extractf128_pd(y[q], 1);
+    }
+    stretch = rows;
+    return i;
+}
+#endif
 
 // One sample of the tune and detune glides. True when either of them has
 // just snapped to its target: a jump that the drift bounds do not cover.
@@ -365,61 +473,78 @@ inline bool KLVTessaruneEffect::glide(LoopState& loop)
 // write row and all rows move with one pointer. While gliding, tune and
 // detune take their steps on the way, and the run ends after a sample where
 // one of them snapped. Answers where it stopped.
-template <bool Glide>
-int KLVTessaruneEffect::runLines(LoopState& state, Chunk& chunk, int from, int to, bool& snapped) const
+// Where the rows of the present positions sit, and how many frames they can
+// advance before a ring wraps under any of them.
+KLVTessaruneEffect::Stretch KLVTessaruneEffect::stretchAt(const LoopState& loop)
 {
-    LoopState loop = state;  // in locals: the stores into the rings cannot alias it
+    Stretch rows;
+    rows.rings = loop.rings;
+    rows.writeRow = loop.rings + 2 * loop.writePosition;
+    rows.framesBeforeWrap = kLineLength - loop.writePosition;
+    for (int k = 0; k < kNumLines; ++k) {
+        rows.distance[k] = pairOfLine(k) * kPairStride + 2 * (loop.readPositions[k] - loop.writePosition);
+        rows.framesBeforeWrap = std::min(rows.framesBeforeWrap, kLineLength - loop.readPositions[k]);
+    }
+    return rows;
+}
+
+void KLVTessaruneEffect::advance(LoopState& loop, int frames)
+{
+    for (auto& position : loop.readPositions)
+        position = (position + frames) & kLineMask;
+    loop.writePosition = (loop.writePosition + frames) & kLineMask;
+}
+
+template <bool Glide>
+inline int KLVTessaruneEffect::runKernel(LoopState& loop, Chunk& chunk, int i, int end, Stretch& rows,
+                                         bool& snapped) const
+{
+#if KLV_QUAD_LANES
+    if (quadLanes)
+        return runQuads<Glide>(loop, chunk, i, end, rows, snapped);
+#endif
+    return runPairs<Glide>(loop, chunk, i, end, rows, snapped);
+}
+
+// Frames [from, to) of the chunk with settled delays.
+void KLVTessaruneEffect::runSettled(LoopState& loop, Chunk& chunk, int from, int to) const
+{
     chunk.damping = KLVDoublePair::splat(loop.damping);
     chunk.feedback = KLVDoublePair::splat(loop.feedback);
-    int i = from;
-    while (i < to && !snapped) {
-        int stretch = std::min(to - i, kLineLength - loop.writePosition);
-        for (int position : loop.readPositions)
-            stretch = std::min(stretch, kLineLength - position);
-
-        std::ptrdiff_t distance[kNumLines];
-        for (int k = 0; k < kNumLines; ++k)
-            distance[k] = pairOfLine(k) * kPairStride + 2 * (loop.readPositions[k] - loop.writePosition);
-        double* writeRow = loop.rings + 2 * loop.writePosition;
+    bool snapped = false;
+    for (int i = from; i < to;) {
+        Stretch rows = stretchAt(loop);
         const int start = i;
-        for (const int end = i + stretch; i < end;) {
-            const auto readRow = [&](int line) { return writeRow + distance[line]; };
-            chunk.wet[i] = resonate(loop, chunk, i, writeRow, readRow);
-            ++i;
-            writeRow += 2;
-            if constexpr (Glide) {
-                if (glide(loop)) {
-                    snapped = true;
-                    break;
-                }
-            }
-        }
-
-        const int done = i - start;
-        for (auto& position : loop.readPositions)
-            position = (position + done) & kLineMask;
-        loop.writePosition = (loop.writePosition + done) & kLineMask;
+        i = runKernel<false>(loop, chunk, i, std::min(to, i + rows.framesBeforeWrap), rows, snapped);
+        advance(loop, i - start);
     }
-    state = loop;
-    return i;
 }
 
 // How far each line's delay length can move in one frame from now on. Both
 // glides only approach their targets, never by more than their present step,
 // so tune and detune stay between their present values and their targets;
 // the length (rate + spread * detune) / (frequency * tune * transpose) moves
-// at most by its steepest slopes within that range times those steps.
+// with each at most by its steepest slope within that range times its step.
+// Each glide moves the length one way only: when the two pull opposite ways
+// the length moves by no more than the larger of them.
 void KLVTessaruneEffect::boundDrift(const LoopState& loop, GlideSchedule& schedule) const
 {
     const double detuneStep = std::fabs(loop.detuneTarget - loop.detuneCurrent) * kDetuneRate;
     const double tuneStep = std::fmin(kTuneMaxStep, std::fabs(loop.tuneTarget - loop.tuneCurrent) * kTuneRate);
     const double lowestTune = std::fmin(loop.tuneCurrent, loop.tuneTarget);
+    const bool tuneRises = loop.tuneTarget > loop.tuneCurrent;
+    const bool detuneRises = loop.detuneTarget > loop.detuneCurrent;
     for (int k = 0; k < kNumLines; ++k) {
         const double spread = sampleRate * 0.015 * kDetuneWeight[k];
-        const double numerator = std::fmax(std::fabs(sampleRate + spread * loop.detuneCurrent),
-                                           std::fabs(sampleRate + spread * loop.detuneTarget));
+        const double fromNow = sampleRate + spread * loop.detuneCurrent;
+        const double atTarget = sampleRate + spread * loop.detuneTarget;
         const double scale = kLineFrequency[k] * lowestTune * transposeFactor;
-        const double drift = (std::fabs(spread) * detuneStep + numerator * tuneStep / lowestTune) / scale;
+        const double byDetune = std::fabs(spread) * detuneStep / scale;
+        const double byTune = std::fmax(std::fabs(fromNow), std::fabs(atTarget)) * tuneStep / lowestTune / scale;
+        // With a positive numerator throughout, a rising tune shortens the length.
+        const bool lengthensWithDetune = (spread > 0.0) == detuneRises;
+        const bool opposed = fromNow > 0.0 && atTarget > 0.0 && tuneRises == lengthensWithDetune;
+        const double drift = opposed ? std::fmax(byDetune, byTune) : byDetune + byTune;
         schedule.drift[k] = lowestTune > 0.0 && std::isfinite(drift) ? drift * (1.0 + 1e-6) : kInfinity;
     }
 }
@@ -427,16 +552,20 @@ void KLVTessaruneEffect::boundDrift(const LoopState& loop, GlideSchedule& schedu
 // After block frame `lastFrame`: the lines that are due (all of them after a
 // snap) get their read positions from the smoothed values, exactly as every
 // frame would, and the frame after which each may next have changed.
-void KLVTessaruneEffect::recheck(LoopState& loop, GlideSchedule& schedule, int64_t lastFrame, bool snapped) const
+// Answers the lines whose position changed, one bit each.
+unsigned KLVTessaruneEffect::recheck(LoopState& loop, GlideSchedule& schedule, int64_t lastFrame, bool snapped) const
 {
     if (snapped)
         boundDrift(loop, schedule);
     const int32_t lastWrite = (loop.writePosition + kLineMask) & kLineMask;
+    unsigned moved = 0;
     schedule.next = std::numeric_limits<int64_t>::max();
     for (int k = 0; k < kNumLines; ++k) {
         if (snapped || schedule.recheckAfter[k] == lastFrame) {
             const double length = delayLength(k, loop.tuneCurrent, loop.detuneCurrent);
-            loop.readPositions[k] = (static_cast<int32_t>(lastWrite + kLineLength - length) + 1) & kLineMask;
+            const int32_t position = (static_cast<int32_t>(lastWrite + kLineLength - length) + 1) & kLineMask;
+            moved |= static_cast<unsigned>(position != loop.readPositions[k]) << k;
+            loop.readPositions[k] = position;
             // Until the length has moved to a whole number, the delay is
             // ceil(length) at every write position.
             const double fraction = length - static_cast<int32_t>(length);
@@ -449,22 +578,42 @@ void KLVTessaruneEffect::recheck(LoopState& loop, GlideSchedule& schedule, int64
     }
     if (loop.tuneCurrent == loop.tuneTarget && loop.detuneCurrent == loop.detuneTarget)
         loop.settled = delaysAreSettled(loop);
+    return moved;
 }
 
 // Frames of the chunk while the delays may change, until they settle or the
 // chunk ends; answers where it stopped. `base` is the chunk's first frame in
-// the block.
+// the block. The rows carry on from one recheck to the next: only the lines
+// that moved get theirs anew.
 int KLVTessaruneEffect::runGliding(LoopState& loop, GlideSchedule& schedule, Chunk& chunk, int64_t base,
                                    int count) const
 {
+    chunk.damping = KLVDoublePair::splat(loop.damping);
+    chunk.feedback = KLVDoublePair::splat(loop.feedback);
+    Stretch rows = stretchAt(loop);
     int i = 0;
     while (i < count && !loop.settled) {
         const int64_t dueAt = schedule.next - base;
-        const int until = static_cast<int>(std::min<int64_t>(count, dueAt + 1));
+        const int until = static_cast<int>(std::min<int64_t>({count, dueAt + 1, i + rows.framesBeforeWrap}));
         bool snapped = false;
-        i = runLines<true>(loop, chunk, i, until, snapped);
-        if (snapped || i - 1 == dueAt)
-            recheck(loop, schedule, base + i - 1, snapped);
+        const int start = i;
+        i = runKernel<true>(loop, chunk, i, until, rows, snapped);
+        advance(loop, i - start);
+        rows.framesBeforeWrap -= i - start;
+        if (rows.framesBeforeWrap == 0) {
+            if (snapped || i - 1 == dueAt)
+                recheck(loop, schedule, base + i - 1, snapped);
+            rows = stretchAt(loop);
+        } else if (snapped || i - 1 == dueAt) {
+            const unsigned moved = recheck(loop, schedule, base + i - 1, snapped);
+            for (int k = 0; k < kNumLines; ++k) {
+                if (moved & (1u << k)) {
+                    rows.distance[k] =
+                        pairOfLine(k) * kPairStride + 2 * (loop.readPositions[k] - loop.writePosition);
+                    rows.framesBeforeWrap = std::min(rows.framesBeforeWrap, kLineLength - loop.readPositions[k]);
+                }
+            }
+        }
     }
     return i;
 }
@@ -496,8 +645,7 @@ void KLVTessaruneEffect::process(Sample** inputs, Sample** outputs, int numSampl
         const int count = std::min(Chunk::kFrames, numSamples - from);
         stageInput(io, from, count, chunk);
         const int glided = loop.settled ? 0 : runGliding(loop, schedule, chunk, from, count);
-        bool snapped = false;
-        runLines<false>(loop, chunk, glided, count, snapped);
+        runSettled(loop, chunk, glided, count);
         writeOutput(io, from, count, chunk);
     }
     storeLoopState(loop);
