@@ -45,9 +45,6 @@ constexpr double kWholeSampleMargin = 1e-9;
 constexpr double kFarAhead = 1 << 30;  // frames: beyond any block
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-constexpr int kRowsPerCacheLine = 4;  // 64 bytes of (double, double) rows
-constexpr int kPrefetchFrames = 32;
-
 // A coefficient too small to be a normal number is silence to the ear, and
 // would slow down every sample it touches.
 double normalOrZero(double x)
@@ -98,18 +95,18 @@ struct KLVTessaruneEffect::GlideSchedule {
     int64_t next;                     // the earliest of them
 };
 
-// Frames staged on the stack, so that the lines' loop needs no registers for
-// the host's buffers: the dry pairs and the mono input that the lines take,
-// then the wet pairs that they give back.
 // The rows of one stretch of frames between wraps: the write row in the
-// first ring, and how far each line's read row sits from it.
+// first ring, how far each line's read row sits from it, and how many frames
+// the rows can advance before a ring wraps under any of them.
 struct KLVTessaruneEffect::Stretch {
-    const double* rings;
     double* writeRow;
     std::ptrdiff_t distance[kNumLines];
     int framesBeforeWrap;
 };
 
+// Frames staged on the stack, so that the lines' loop needs no registers for
+// the host's buffers: the dry pairs and the mono input that the lines take,
+// then the wet pairs that they give back.
 struct KLVTessaruneEffect::Chunk {
     static constexpr int kFrames = 64;
     KLVDoublePair dry[kFrames];
@@ -126,8 +123,7 @@ KLVTessaruneEffect::KLVTessaruneEffect(Lanes lanes)
 #else
     static_cast<void>(lanes);
 #endif
-    // Prefetches near the end of the last ring stay inside the storage.
-    const std::size_t bytes = sizeof(double) * (kNumLinePairs * kPairStride + 2 * kPrefetchFrames);
+    const std::size_t bytes = sizeof(double) * kNumLinePairs * kPairStride;
     lineStorage = static_cast<double*>(::operator new(bytes, kRingAlignment));
 
     parameterValues[kParamOutput] = getParameterDefault(kParamOutput);
@@ -279,26 +275,37 @@ void KLVTessaruneEffect::storeLoopState(const LoopState& loop)
 }
 
 // The dry pairs with the offset, which starts positive at every call and
-// changes its sign after every sample, and the mono input of the lines.
+// changes its sign after every sample, and the mono input of the lines. Two
+// frames at a time: a chunk starts at an even frame, so theirs are +n and -n.
 template <typename Sample>
 void KLVTessaruneEffect::stageInput(const Channels<Sample>& io, int from, int count, Chunk& chunk) const
 {
     const Sample* inL = io.inL + from;
     const Sample* inR = io.inR + from;
-    double offset = from % 2 == 0 ? kDenormalOffset : -kDenormalOffset;
-    if (bypass == 0) {
-        for (int i = 0; i < count; ++i, offset = -offset) {
-            chunk.dry[i] = KLVDoublePair::make(static_cast<double>(inL[i]) + offset,
-                                               static_cast<double>(inR[i]) + offset);
-            chunk.input[i] = KLVDoublePair::splat((chunk.dry[i].lo() + chunk.dry[i].hi()) * 0.5);
-        }
-    } else {
+    const KLVDoublePair offsets = KLVDoublePair::make(kDenormalOffset, -kDenormalOffset);
+    int i = 0;
+    for (; i + 1 < count; i += 2) {
+        KLVDoublePair left = KLVDoublePair::loadTwo(inL + i);
+        KLVDoublePair right = KLVDoublePair::loadTwo(inR + i);
+        KLVDoublePair input = offsets;
         // While bypassed the lines get no new input but their tail still
         // rings into the mix.
-        for (int i = 0; i < count; ++i, offset = -offset) {
-            chunk.dry[i] = KLVDoublePair::make(inL[i], inR[i]);
-            chunk.input[i] = KLVDoublePair::splat(offset);
+        if (bypass == 0) {
+            left = left + offsets;
+            right = right + offsets;
+            input = (left + right) * KLVDoublePair::splat(0.5);
         }
+        chunk.dry[i] = KLVDoublePair::los(left, right);
+        chunk.dry[i + 1] = KLVDoublePair::his(left, right);
+        chunk.input[i] = KLVDoublePair::los(input, input);
+        chunk.input[i + 1] = KLVDoublePair::his(input, input);
+    }
+    if (i < count) {
+        const double left = inL[i], right = inR[i];
+        chunk.dry[i] = bypass == 0 ? KLVDoublePair::make(left + kDenormalOffset, right + kDenormalOffset)
+                                   : KLVDoublePair::make(left, right);
+        chunk.input[i] = KLVDoublePair::splat(
+            bypass == 0 ? (chunk.dry[i].lo() + chunk.dry[i].hi()) * 0.5 : kDenormalOffset);
     }
 }
 
@@ -307,34 +314,57 @@ void KLVTessaruneEffect::writeOutput(const Channels<Sample>& io, int from, int c
 {
     const KLVDoublePair wetLevel = KLVDoublePair::splat(kWetLevel);
     const KLVDoublePair mixPair = KLVDoublePair::splat(mix);
+    const auto mixed = [&](int i) { return chunk.dry[i] + (chunk.wet[i] * wetLevel - chunk.dry[i]) * mixPair; };
     Sample* outL = io.outL + from;
     Sample* outR = io.outR + from;
     if (io.outL == io.outR) {
         for (int i = 0; i < count; ++i) {
-            const KLVDoublePair out = chunk.dry[i] + (chunk.wet[i] * wetLevel - chunk.dry[i]) * mixPair;
+            const KLVDoublePair out = mixed(i);
             outL[i] = static_cast<Sample>((out.lo() + out.hi()) * gain * 0.5);
         }
-    } else {
-        const KLVDoublePair gainPair = KLVDoublePair::splat(gain);
-        for (int i = 0; i < count; ++i) {
-            const KLVDoublePair out = (chunk.dry[i] + (chunk.wet[i] * wetLevel - chunk.dry[i]) * mixPair) * gainPair;
-            outL[i] = static_cast<Sample>(out.lo());
-            outR[i] = static_cast<Sample>(out.hi());
-        }
+        return;
+    }
+    const KLVDoublePair gainPair = KLVDoublePair::splat(gain);
+    int i = 0;
+    for (; i + 1 < count; i += 2) {
+        const KLVDoublePair first = mixed(i) * gainPair, second = mixed(i + 1) * gainPair;
+        KLVDoublePair::los(first, second).storeTwo(outL + i);
+        KLVDoublePair::his(first, second).storeTwo(outR + i);
+    }
+    if (i < count) {
+        const KLVDoublePair out = mixed(i) * gainPair;
+        outL[i] = static_cast<Sample>(out.lo());
+        outR[i] = static_cast<Sample>(out.hi());
     }
 }
 
-// Once the live rows outgrow the first-level cache, the hardware brings
-// eighteen streams of rows too late: ask for the next cache line of every
-// write and read stream well ahead, once per line.
-inline void KLVTessaruneEffect::prefetchRows(const Stretch& rows)
+// One sample of the tune and detune glides. True when either of them has
+// just snapped to its target: a jump that the drift bounds do not cover.
+inline bool KLVTessaruneEffect::glide(LoopState& loop)
 {
-    if ((rows.writeRow - rows.rings) % (2 * kRowsPerCacheLine) != 0)
-        return;
-    for (int p = 0; p < kNumLinePairs; ++p)
-        __builtin_prefetch(rows.writeRow + p * kPairStride + 2 * kPrefetchFrames, 1);
-    for (int k = 0; k < kNumLines; ++k)
-        __builtin_prefetch(rows.writeRow + rows.distance[k] + 2 * kPrefetchFrames);
+    bool snapped = false;
+    const double detuneDistance = loop.detuneTarget - loop.detuneCurrent;
+    if (std::fabs(detuneDistance) > kDetuneSnap) {
+        loop.detuneCurrent += detuneDistance * kDetuneRate;
+    } else if (loop.detuneCurrent != loop.detuneTarget) {
+        loop.detuneCurrent = loop.detuneTarget;
+        snapped = true;
+    }
+    // Far from the target the step is the fixed limit: with branches rather
+    // than a clamp, the next value then waits only for one addition.
+    const double tuneDistance = loop.tuneTarget - loop.tuneCurrent;
+    if (std::fabs(tuneDistance) > kTuneSnap) {
+        double step = tuneDistance * kTuneRate;
+        if (step > kTuneMaxStep)
+            step = kTuneMaxStep;
+        else if (step < -kTuneMaxStep)
+            step = -kTuneMaxStep;
+        loop.tuneCurrent += step;
+    } else if (loop.tuneCurrent != loop.tuneTarget) {
+        loop.tuneCurrent = loop.tuneTarget;
+        snapped = true;
+    }
+    return snapped;
 }
 
 // One sample through the lines, two at a time: filters, writes and the wet
@@ -370,7 +400,6 @@ inline int KLVTessaruneEffect::runPairs(LoopState& loop, Chunk& chunk, int i, in
     KLVDoublePair filters[kNumLinePairs];
     std::copy(std::begin(loop.filters), std::end(loop.filters), filters);
     while (i < end) {
-        prefetchRows(rows);
         chunk.wet[i] = resonatePairs(filters, chunk, i, rows);
         ++i;
         rows.writeRow += 2;
@@ -401,7 +430,6 @@ template <bool Glide>
     const __m256d damping = _mm256_set1_pd(loop.damping);
     const __m256d feedback = _mm256_set1_pd(loop.feedback);
     while (i < end) {
-        prefetchRows(rows);
         double* const writeRow = rows.writeRow;
         const std::ptrdiff_t* const distance = rows.distance;
         const __m256d input = _mm256_broadcast_pd(&chunk.input[i].v);
@@ -412,8 +440,8 @@ template <bool Glide>
                                                    _mm_load_pd(writeRow + distance[a]));
             const __m256d atPartner = _mm256_set_m128d(_mm_load_pd(writeRow + distance[kNumLines - 1 - b]),
                                                        _mm_load_pd(writeRow + distance[kNumLines - 1 - a]));
-            y[q] = _mm256_add_pd(y[q], _mm256_mul_pd(_mm256_sub_pd(_mm256_blend_pd(atOwn, atPartner, 0b1010), y[q]),
-                                                      damping));
+            const __m256d filterIn = _mm256_blend_pd(atOwn, atPartner, 0b1010);
+            y[q] = _mm256_add_pd(y[q], _mm256_mul_pd(_mm256_sub_pd(filterIn, y[q]), damping));
             const __m256d written = _mm256_add_pd(_mm256_mul_pd(y[q], feedback), input);
             _mm_store_pd(writeRow + a * kPairStride, _mm256_castpd256_pd128(written));
             _mm_store_pd(writeRow + b * kPairStride, _mm256_extractf128_pd(written, 1));
@@ -438,34 +466,6 @@ template <bool Glide>
 }
 #endif
 
-// One sample of the tune and detune glides. True when either of them has
-// just snapped to its target: a jump that the drift bounds do not cover.
-inline bool KLVTessaruneEffect::glide(LoopState& loop)
-{
-    bool snapped = false;
-    const double detuneDistance = loop.detuneTarget - loop.detuneCurrent;
-    if (std::fabs(detuneDistance) > kDetuneSnap) {
-        loop.detuneCurrent += detuneDistance * kDetuneRate;
-    } else if (loop.detuneCurrent != loop.detuneTarget) {
-        loop.detuneCurrent = loop.detuneTarget;
-        snapped = true;
-    }
-    // Far from the target the step is the fixed limit: with branches rather
-    // than a clamp, the next value then waits only for one addition.
-    const double tuneDistance = loop.tuneTarget - loop.tuneCurrent;
-    if (std::fabs(tuneDistance) > kTuneSnap) {
-        double step = tuneDistance * kTuneRate;
-        if (step > kTuneMaxStep)
-            step = kTuneMaxStep;
-        else if (step < -kTuneMaxStep)
-            step = -kTuneMaxStep;
-        loop.tuneCurrent += step;
-    } else if (loop.tuneCurrent != loop.tuneTarget) {
-        loop.tuneCurrent = loop.tuneTarget;
-        snapped = true;
-    }
-    return snapped;
-}
 
 // Frames [from, to) of the chunk through the lines, every whole-sample delay
 // unchanged on the way: every read position advances with the write position,
@@ -473,12 +473,10 @@ inline bool KLVTessaruneEffect::glide(LoopState& loop)
 // write row and all rows move with one pointer. While gliding, tune and
 // detune take their steps on the way, and the run ends after a sample where
 // one of them snapped. Answers where it stopped.
-// Where the rows of the present positions sit, and how many frames they can
-// advance before a ring wraps under any of them.
+// The rows of the present positions.
 KLVTessaruneEffect::Stretch KLVTessaruneEffect::stretchAt(const LoopState& loop)
 {
     Stretch rows;
-    rows.rings = loop.rings;
     rows.writeRow = loop.rings + 2 * loop.writePosition;
     rows.framesBeforeWrap = kLineLength - loop.writePosition;
     for (int k = 0; k < kNumLines; ++k) {

@@ -78,13 +78,14 @@ private:
 
     template <typename Sample> void process(Sample** inputs, Sample** outputs, int numSamples);
     template <typename Sample> void stageInput(const Channels<Sample>& io, int from, int count, Chunk& chunk) const;
-    template <typename Sample> void writeOutput(const Channels<Sample>& io, int from, int count, const Chunk& chunk) const;
+    template <typename Sample>
+    void writeOutput(const Channels<Sample>& io, int from, int count, const Chunk& chunk) const;
     int runGliding(LoopState& loop, GlideSchedule& schedule, Chunk& chunk, int64_t base, int count) const;
     void runSettled(LoopState& loop, Chunk& chunk, int from, int to) const;
     static Stretch stretchAt(const LoopState& loop);
     static void advance(LoopState& loop, int frames);
-    template <bool Glide> int runKernel(LoopState& loop, Chunk& chunk, int i, int end, Stretch& rows, bool& snapped) const;
-    static void prefetchRows(const Stretch& rows);
+    template <bool Glide>
+    int runKernel(LoopState& loop, Chunk& chunk, int i, int end, Stretch& rows, bool& snapped) const;
     static KLVDoublePair resonatePairs(KLVDoublePair (&filters)[kNumLinePairs], const Chunk& chunk, int i,
                                        const Stretch& rows);
     template <bool Glide>
