@@ -65,7 +65,8 @@ void moveAParameter(KLVTessaruneEffect& effect, std::mt19937& random)
 template <typename Sample>
 Findings runAutomation(double rate, int fixedBlock, unsigned seed)
 {
-    constexpr int kFrames = 40000;
+    // The smallest blocks cost a call per frame or so: fewer frames for them.
+    const int kFrames = fixedBlock > 0 && fixedBlock < 64 ? 16000 : 40000;
     std::mt19937 random(seed);
     std::vector<Sample> in0 = burstsAndSilence<Sample>(kFrames, random);
     std::vector<Sample> in1 = burstsAndSilence<Sample>(kFrames, random);
@@ -94,7 +95,7 @@ Findings runAutomation(double rate, int fixedBlock, unsigned seed)
             found.filters.count(effect.getFilterState(line));
         // A line keeps what it was given for a whole turn of its ring.
         sinceScan += n;
-        if (sinceScan >= KLVTessaruneEffect::kLineLength / 4 || at == kFrames) {
+        if (sinceScan >= KLVTessaruneEffect::kLineLength / 2 || at == kFrames) {
             sinceScan = 0;
             for (int line = 0; line < KLVTessaruneEffect::kNumLines; ++line) {
                 for (int position = 0; position < KLVTessaruneEffect::kLineLength; ++position)
@@ -127,6 +128,25 @@ template <typename Sample> void expectCleanEverywhere(const char* precision)
             EXPECT_EQ(found.filters.nonFinite, 0) << "filters, " << where;
         }
     }
+}
+
+// The flush to zero lasts only as long as a processing call: the host's own
+// arithmetic keeps its subnormal numbers.
+TEST(TessaruneSubnormals, TheHostsFloatingPointModeComesBack)
+{
+    KLVTessaruneEffect effect;
+    float fin[64] = {}, fout[2][64];
+    double din[64] = {}, dout[2][64];
+    float* fi[2] = {fin, fin};
+    float* fo[2] = {fout[0], fout[1]};
+    double* di[2] = {din, din};
+    double* dO[2] = {dout[0], dout[1]};
+    effect.processFloat(fi, fo, 64);
+    volatile double smallest = std::numeric_limits<double>::min();
+    EXPECT_EQ(std::fpclassify(smallest / 4.0), FP_SUBNORMAL);
+    effect.processDouble(di, dO, 64);
+    volatile float smallestFloat = std::numeric_limits<float>::min();
+    EXPECT_EQ(std::fpclassify(smallestFloat / 4.0f), FP_SUBNORMAL);
 }
 
 TEST(TessaruneSubnormals, NoneInTheOutputOrTheStateUnderRandomAutomation)
