@@ -1,4 +1,6 @@
-// Nanoseconds per stereo frame of the reverb, in 512-frame blocks.
+// Nanoseconds per stereo frame of the reverb, in 512-frame blocks: at 48 kHz
+// with the widest lanes this processor has and with the pairs that every
+// machine has, and steady across the sample rates.
 #include "KLVParameterTable.h"
 #include "KLVTessaruneEffect.h"
 
@@ -14,10 +16,11 @@ constexpr int kBlock = 512;
 enum class Mode { Steady, Gliding, Bypassed };
 
 template <typename Sample>
-void runEffect(benchmark::State& state, Mode mode)
+void runEffect(benchmark::State& state, Mode mode, KLVTessaruneEffect::Lanes lanes = KLVTessaruneEffect::Lanes::Widest,
+               double rate = 48000.0)
 {
-    KLVTessaruneEffect effect;
-    effect.setSampleRate(48000.0);
+    KLVTessaruneEffect effect(lanes);
+    effect.setSampleRate(rate);
     effect.setParameter(kParamDecay, 0.75);
     std::vector<Sample> in0(kBlock), in1(kBlock), out0(kBlock), out1(kBlock);
     std::mt19937 random(1);
@@ -71,6 +74,18 @@ void processFloatGliding(benchmark::State& state) { runEffect<float>(state, Mode
 void processDoubleGliding(benchmark::State& state) { runEffect<double>(state, Mode::Gliding); }
 void processBypassedFloat(benchmark::State& state) { runEffect<float>(state, Mode::Bypassed); }
 void processBypassedDouble(benchmark::State& state) { runEffect<double>(state, Mode::Bypassed); }
+void processFloatSteadyPairs(benchmark::State& state)
+{
+    runEffect<float>(state, Mode::Steady, KLVTessaruneEffect::Lanes::Pairs);
+}
+void processFloatGlidingPairs(benchmark::State& state)
+{
+    runEffect<float>(state, Mode::Gliding, KLVTessaruneEffect::Lanes::Pairs);
+}
+void processFloatSteadyAtRate(benchmark::State& state)
+{
+    runEffect<float>(state, Mode::Steady, KLVTessaruneEffect::Lanes::Widest, static_cast<double>(state.range(0)));
+}
 
 }  // namespace
 
@@ -80,5 +95,8 @@ BENCHMARK(processFloatGliding);
 BENCHMARK(processDoubleGliding);
 BENCHMARK(processBypassedFloat);
 BENCHMARK(processBypassedDouble);
+BENCHMARK(processFloatSteadyPairs);
+BENCHMARK(processFloatGlidingPairs);
+BENCHMARK(processFloatSteadyAtRate)->Arg(44100)->Arg(96000)->Arg(192000);
 
 BENCHMARK_MAIN();

@@ -18,9 +18,24 @@ struct KLVDoublePair {
     double lo() const { return _mm_cvtsd_f64(v); }
     double hi() const { return _mm_cvtsd_f64(_mm_unpackhi_pd(v, v)); }
 
-    // (a.lo, b.hi) and (a.hi, b.lo): the two ways of picking one lane from each.
+    // Two consecutive samples of one channel, widened; stored back narrowed.
+    static KLVDoublePair loadTwo(const double* p) { return {_mm_loadu_pd(p)}; }
+    static KLVDoublePair loadTwo(const float* p)
+    {
+        return {_mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))))};
+    }
+    void storeTwo(double* p) const { _mm_storeu_pd(p, v); }
+    void storeTwo(float* p) const
+    {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_castps_si128(_mm_cvtpd_ps(v)));
+    }
+
+    // (a.lo, b.hi) and (a.hi, b.lo): the two ways of picking one lane from
+    // each; (a.lo, b.lo) and (a.hi, b.hi): the lanes of two pairs side by side.
     static KLVDoublePair loHi(KLVDoublePair a, KLVDoublePair b) { return {_mm_move_sd(b.v, a.v)}; }
     static KLVDoublePair hiLo(KLVDoublePair a, KLVDoublePair b) { return {_mm_shuffle_pd(a.v, b.v, 1)}; }
+    static KLVDoublePair los(KLVDoublePair a, KLVDoublePair b) { return {_mm_unpacklo_pd(a.v, b.v)}; }
+    static KLVDoublePair his(KLVDoublePair a, KLVDoublePair b) { return {_mm_unpackhi_pd(a.v, b.v)}; }
     KLVDoublePair swapped() const { return {_mm_shuffle_pd(v, v, 1)}; }
 
     friend KLVDoublePair operator+(KLVDoublePair a, KLVDoublePair b) { return {_mm_add_pd(a.v, b.v)}; }
@@ -36,8 +51,13 @@ struct KLVDoublePair {
     double lo() const { return l; }
     double hi() const { return h; }
 
+    template <typename Sample> static KLVDoublePair loadTwo(const Sample* p) { return {double(p[0]), double(p[1])}; }
+    template <typename Sample> void storeTwo(Sample* p) const { p[0] = Sample(l), p[1] = Sample(h); }
+
     static KLVDoublePair loHi(KLVDoublePair a, KLVDoublePair b) { return {a.l, b.h}; }
     static KLVDoublePair hiLo(KLVDoublePair a, KLVDoublePair b) { return {a.h, b.l}; }
+    static KLVDoublePair los(KLVDoublePair a, KLVDoublePair b) { return {a.l, b.l}; }
+    static KLVDoublePair his(KLVDoublePair a, KLVDoublePair b) { return {a.h, b.h}; }
     KLVDoublePair swapped() const { return {h, l}; }
 
     friend KLVDoublePair operator+(KLVDoublePair a, KLVDoublePair b) { return {a.l + b.l, a.h + b.h}; }

@@ -1,12 +1,18 @@
 #include "KLVTessaruneEffect.h"
 
+#include "KLVFlushToZero.h"
 #include "KLVParameterTable.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <limits>
 #include <new>
+
+#if KLV_QUAD_LANES
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -27,6 +33,25 @@ constexpr double kWetLevel = 0.075;
 constexpr int kClearedOnTranspose = KLVTessaruneEffect::kLineLength / 4;
 constexpr std::align_val_t kRingAlignment{64};
 
+// The glides: detune moves by a share of its distance to the target, tune
+// likewise but by a limited step; each snaps to its target once close.
+constexpr double kDetuneSnap = 0.002, kDetuneRate = 0.00075;
+constexpr double kTuneSnap = 0.0015, kTuneRate = 0.00025, kTuneMaxStep = 0.00002;
+
+// A delay length this close to a whole number is recomputed at every frame:
+// far more than its rounding errors, and than the rounding of the read
+// position's subtraction, can move it.
+constexpr double kWholeSampleMargin = 1e-9;
+constexpr double kFarAhead = 1 << 30;  // frames: beyond any block
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// A coefficient too small to be a normal number is silence to the ear, and
+// would slow down every sample it touches.
+double normalOrZero(double x)
+{
+    return std::fabs(x) < std::numeric_limits<double>::min() ? 0.0 : x;
+}
+
 double decayFeedback(double decay, double transposeFactor)
 {
     return std::pow(std::pow(1.02, std::sqrt(decay)) / 1.0205, 1.0 / (0.25 * transposeFactor));
@@ -45,26 +70,59 @@ bool delayIsTheSameAtEveryPosition(double length)
 
 }  // namespace
 
-// What the inner loop works on, copied into locals for the length of a run
+// What the lines' loop works on, copied into locals for the length of a run
 // of samples: nothing the loop stores into the rings can then make the
 // compiler reload it. The first part is constant during a block.
 struct KLVTessaruneEffect::LoopState {
     double* rings;
-    double damping, feedback, mix, gain;
+    double damping, feedback;
     double tuneTarget, detuneTarget;
-    int32_t bypass;
-    bool oneOutput;
 
     KLVDoublePair filters[kNumLinePairs];
     int32_t readPositions[kNumLines];
     int32_t writePosition;
     double tuneCurrent, detuneCurrent;
-    double offset;
     bool settled;
 };
 
-KLVTessaruneEffect::KLVTessaruneEffect()
+// While tune or detune glide, a line's whole-sample delay changes only when
+// its delay length crosses a whole number. Each line is recomputed exactly
+// after the frame where it could first have crossed one, given how fast the
+// glides can move it; before that its read position just advances.
+struct KLVTessaruneEffect::GlideSchedule {
+    double drift[kNumLines];          // how far line k's delay length can move in one frame
+    int64_t recheckAfter[kNumLines];  // the frame of the block after which line k is due
+    int64_t next;                     // the earliest of them
+};
+
+// The rows of one stretch of frames between wraps: the write row in the
+// first ring, how far each line's read row sits from it, and how many frames
+// the rows can advance before a ring wraps under any of them.
+struct KLVTessaruneEffect::Stretch {
+    double* writeRow;
+    std::ptrdiff_t distance[kNumLines];
+    int framesBeforeWrap;
+};
+
+// Frames staged on the stack, so that the lines' loop needs no registers for
+// the host's buffers: the dry pairs and the mono input that the lines take,
+// then the wet pairs that they give back.
+struct KLVTessaruneEffect::Chunk {
+    static constexpr int kFrames = 64;
+    KLVDoublePair dry[kFrames];
+    KLVDoublePair wet[kFrames];
+    KLVDoublePair input[kFrames];  // the same in both lanes
+    // Read from memory at every use: registers are scarce in the lines' loop.
+    KLVDoublePair damping, feedback;
+};
+
+KLVTessaruneEffect::KLVTessaruneEffect(Lanes lanes)
 {
+#if KLV_QUAD_LANES
+    quadLanes = lanes == Lanes::Widest && __builtin_cpu_supports("avx");
+#else
+    static_cast<void>(lanes);
+#endif
     const std::size_t bytes = sizeof(double) * kNumLinePairs * kPairStride;
     lineStorage = static_cast<double*>(::operator new(bytes, kRingAlignment));
 
@@ -109,11 +167,12 @@ void KLVTessaruneEffect::setParameter(int index, double value)
 {
     if (index < 0 || index >= kNumParameters || !std::isfinite(value))
         return;
+    value = normalOrZero(value);
     parameterValues[index] = value;
 
     switch (index) {
     case kParamOutput:
-        gain = 4.0 * value * value;
+        gain = normalOrZero(4.0 * value * value);
         break;
     case kParamMix:
         mix = value;
@@ -122,17 +181,17 @@ void KLVTessaruneEffect::setParameter(int index, double value)
         feedback = decayFeedback(value, transposeFactor);
         break;
     case kParamDamp:
-        damping = std::pow(1.84, 1.0 - value) / 1.845;
+        damping = normalOrZero(std::pow(1.84, 1.0 - value) / 1.845);
         break;
     case kParamTranspose: {
         const double semitoneStep = std::trunc(value * 48.0 + 0.5);
-        const double factor = std::pow(16.0, semitoneStep / 48.0) * 0.25;
+        const double factor = normalOrZero(std::pow(16.0, semitoneStep / 48.0) * 0.25);
         if (factor != transposeFactor)
             changeTranspose(factor);
         break;
     }
     case kParamTune:
-        tuneTarget = std::pow(1.12246, value) / 1.05946;
+        tuneTarget = normalOrZero(std::pow(1.12246, value) / 1.05946);
         if (tuneTarget != tuneCurrent)
             readPositionsSettled = false;
         break;
@@ -194,18 +253,13 @@ KLVTessaruneEffect::LoopState KLVTessaruneEffect::loadLoopState() const
     loop.rings = lineStorage;
     loop.damping = damping;
     loop.feedback = feedback;
-    loop.mix = mix;
-    loop.gain = gain;
     loop.tuneTarget = tuneTarget;
     loop.detuneTarget = detuneTarget;
-    loop.bypass = bypass;
-    loop.oneOutput = false;
     std::copy(std::begin(filterStates), std::end(filterStates), loop.filters);
     std::copy(std::begin(readPositions), std::end(readPositions), loop.readPositions);
     loop.writePosition = writePosition;
     loop.tuneCurrent = tuneCurrent;
     loop.detuneCurrent = detuneCurrent;
-    loop.offset = kDenormalOffset;
     loop.settled = readPositionsSettled;
     return loop;
 }
@@ -220,125 +274,346 @@ void KLVTessaruneEffect::storeLoopState(const LoopState& loop)
     readPositionsSettled = loop.settled;
 }
 
-// One sample through the lines: filters, writes and the wet sums, mixed with
-// the dry signal. `readRow(k)` points at line k's read position in its ring
-// and `writeRow` at the write position in the first ring.
-template <typename ReadRow>
-inline KLVDoublePair KLVTessaruneEffect::resonate(LoopState& loop, double inL, double inR, double* writeRow,
-                                                  ReadRow readRow)
+// The dry pairs with the offset, which starts positive at every call and
+// changes its sign after every sample, and the mono input of the lines. Two
+// frames at a time: a chunk starts at an even frame, so theirs are +n and -n.
+template <typename Sample>
+void KLVTessaruneEffect::stageInput(const Channels<Sample>& io, int from, int count, Chunk& chunk) const
 {
-    // While bypassed the lines get no new input but their tail still rings
-    // into the mix.
-    KLVDoublePair dry;
-    double input;
-    if (loop.bypass == 0) {
-        dry = KLVDoublePair::make(inL + loop.offset, inR + loop.offset);
-        input = (dry.lo() + dry.hi()) * 0.5;
-    } else {
-        dry = KLVDoublePair::make(inL, inR);
-        input = loop.offset;
+    const Sample* inL = io.inL + from;
+    const Sample* inR = io.inR + from;
+    const KLVDoublePair offsets = KLVDoublePair::make(kDenormalOffset, -kDenormalOffset);
+    int i = 0;
+    for (; i + 1 < count; i += 2) {
+        KLVDoublePair left = KLVDoublePair::loadTwo(inL + i);
+        KLVDoublePair right = KLVDoublePair::loadTwo(inR + i);
+        KLVDoublePair input = offsets;
+        // While bypassed the lines get no new input but their tail still
+        // rings into the mix.
+        if (bypass == 0) {
+            left = left + offsets;
+            right = right + offsets;
+            input = (left + right) * KLVDoublePair::splat(0.5);
+        }
+        chunk.dry[i] = KLVDoublePair::los(left, right);
+        chunk.dry[i + 1] = KLVDoublePair::his(left, right);
+        chunk.input[i] = KLVDoublePair::los(input, input);
+        chunk.input[i + 1] = KLVDoublePair::his(input, input);
     }
-    loop.offset = -loop.offset;
+    if (i < count) {
+        const double left = inL[i], right = inR[i];
+        chunk.dry[i] = bypass == 0 ? KLVDoublePair::make(left + kDenormalOffset, right + kDenormalOffset)
+                                   : KLVDoublePair::make(left, right);
+        chunk.input[i] = KLVDoublePair::splat(
+            bypass == 0 ? (chunk.dry[i].lo() + chunk.dry[i].hi()) * 0.5 : kDenormalOffset);
+    }
+}
 
-    const KLVDoublePair dampingPair = KLVDoublePair::splat(loop.damping);
-    const KLVDoublePair feedbackPair = KLVDoublePair::splat(loop.feedback);
-    const KLVDoublePair inputPair = KLVDoublePair::splat(input);
+template <typename Sample>
+void KLVTessaruneEffect::writeOutput(const Channels<Sample>& io, int from, int count, const Chunk& chunk) const
+{
+    const KLVDoublePair wetLevel = KLVDoublePair::splat(kWetLevel);
+    const KLVDoublePair mixPair = KLVDoublePair::splat(mix);
+    const auto mixed = [&](int i) { return chunk.dry[i] + (chunk.wet[i] * wetLevel - chunk.dry[i]) * mixPair; };
+    Sample* outL = io.outL + from;
+    Sample* outR = io.outR + from;
+    if (io.outL == io.outR) {
+        for (int i = 0; i < count; ++i) {
+            const KLVDoublePair out = mixed(i);
+            outL[i] = static_cast<Sample>((out.lo() + out.hi()) * gain * 0.5);
+        }
+        return;
+    }
+    const KLVDoublePair gainPair = KLVDoublePair::splat(gain);
+    int i = 0;
+    for (; i + 1 < count; i += 2) {
+        const KLVDoublePair first = mixed(i) * gainPair, second = mixed(i + 1) * gainPair;
+        KLVDoublePair::los(first, second).storeTwo(outL + i);
+        KLVDoublePair::his(first, second).storeTwo(outR + i);
+    }
+    if (i < count) {
+        const KLVDoublePair out = mixed(i) * gainPair;
+        outL[i] = static_cast<Sample>(out.lo());
+        outR[i] = static_cast<Sample>(out.hi());
+    }
+}
 
-    // Per pair (p, 11 - p): at line p's read position sit line p's filter
-    // input and the cross-tap of line 11 - p, and the other way round at line
-    // 11 - p's. No read position equals the write position, so reading before
-    // the write gives what reading after it would. Even pairs hold (left,
-    // right) contributions, odd pairs (right, left); each side adds them up in
-    // pair order.
-    KLVDoublePair even, odd;
-    for (int p = 0; p < kNumLinePairs; ++p) {
-        const KLVDoublePair atOwn = KLVDoublePair::load(readRow(p));
-        const KLVDoublePair atPartner = KLVDoublePair::load(readRow(kNumLines - 1 - p));
-        KLVDoublePair& y = loop.filters[p];
-        y = y + (KLVDoublePair::loHi(atOwn, atPartner) - y) * dampingPair;
-        (y * feedbackPair + inputPair).store(writeRow + p * kPairStride);
+// One sample of the tune and detune glides. True when either of them has
+// just snapped to its target: a jump that the drift bounds do not cover.
+inline bool KLVTessaruneEffect::glide(LoopState& loop)
+{
+    bool snapped = false;
+    const double detuneDistance = loop.detuneTarget - loop.detuneCurrent;
+    if (std::fabs(detuneDistance) > kDetuneSnap) {
+        loop.detuneCurrent += detuneDistance * kDetuneRate;
+    } else if (loop.detuneCurrent != loop.detuneTarget) {
+        loop.detuneCurrent = loop.detuneTarget;
+        snapped = true;
+    }
+    // Far from the target the step is the fixed limit: with branches rather
+    // than a clamp, the next value then waits only for one addition.
+    const double tuneDistance = loop.tuneTarget - loop.tuneCurrent;
+    if (std::fabs(tuneDistance) > kTuneSnap) {
+        double step = tuneDistance * kTuneRate;
+        if (step > kTuneMaxStep)
+            step = kTuneMaxStep;
+        else if (step < -kTuneMaxStep)
+            step = -kTuneMaxStep;
+        loop.tuneCurrent += step;
+    } else if (loop.tuneCurrent != loop.tuneTarget) {
+        loop.tuneCurrent = loop.tuneTarget;
+        snapped = true;
+    }
+    return snapped;
+}
+
+// One sample through the lines, two at a time: filters, writes and the wet
+// pair. Per pair (p, 11 - p): at line p's read position sit line p's filter
+// input and the cross-tap of line 11 - p, and the other way round at line
+// 11 - p's. No read position equals the write position, so reading before
+// the write gives what reading after it would. Even pairs hold (left, right)
+// contributions, odd pairs (right, left); each side adds them up in pair
+// order.
+inline KLVDoublePair KLVTessaruneEffect::resonatePairs(KLVDoublePair (&filters)[kNumLinePairs], const Chunk& chunk,
+                                                       int i, const Stretch& rows)
+{
+    // The even pairs first: one running sum at a time.
+    KLVDoublePair sums[2];
+    for (int p : {0, 2, 4, 1, 3, 5}) {
+        const KLVDoublePair atOwn = KLVDoublePair::load(rows.writeRow + rows.distance[p]);
+        const KLVDoublePair atPartner = KLVDoublePair::load(rows.writeRow + rows.distance[kNumLines - 1 - p]);
+        KLVDoublePair& y = filters[p];
+        y = y + (KLVDoublePair::loHi(atOwn, atPartner) - y) * chunk.damping;
+        (y * chunk.feedback + chunk.input[i]).store(rows.writeRow + p * kPairStride);
         const KLVDoublePair sum = y + KLVDoublePair::hiLo(atOwn, atPartner);
-        KLVDoublePair& side = p % 2 == 0 ? even : odd;
-        side = p < 2 ? sum : side + sum;
+        sums[p % 2] = p < 2 ? sum : sums[p % 2] + sum;
     }
-    const KLVDoublePair wet = even + odd.swapped();
-
-    return dry + (wet * KLVDoublePair::splat(kWetLevel) - dry) * KLVDoublePair::splat(loop.mix);
+    return sums[0] + sums[1].swapped();
 }
 
-template <typename Sample>
-inline void KLVTessaruneEffect::writeOutput(const LoopState& loop, KLVDoublePair out, Sample* outL, Sample* outR)
+template <bool Glide>
+inline int KLVTessaruneEffect::runPairs(LoopState& loop, Chunk& chunk, int i, int end, Stretch& stretch,
+                                        bool& snapped)
 {
-    if (loop.oneOutput) {
-        *outL = static_cast<Sample>((out.lo() + out.hi()) * loop.gain * 0.5);
-    } else {
-        *outL = static_cast<Sample>(out.lo() * loop.gain);
-        *outR = static_cast<Sample>(out.hi() * loop.gain);
-    }
-}
-
-// While tune or detune glide, every sample recomputes the read positions from
-// the smoothed values. Runs until `to`, or until the positions settle, and
-// answers where it stopped.
-template <typename Sample>
-int KLVTessaruneEffect::runGliding(LoopState& loop, const Channels<Sample>& io, int from, int to) const
-{
-    int i = from;
-    while (i < to && !loop.settled) {
-        double* rings = loop.rings;
-        const auto readRow = [&](int line) {
-            return rings + pairOfLine(line) * kPairStride + 2 * loop.readPositions[line];
-        };
-        const KLVDoublePair out = resonate(loop, io.inL[i], io.inR[i], rings + 2 * loop.writePosition, readRow);
-
-        const double detuneDistance = loop.detuneTarget - loop.detuneCurrent;
-        if (std::fabs(detuneDistance) > 0.002)
-            loop.detuneCurrent += detuneDistance * 0.00075;
-        else
-            loop.detuneCurrent = loop.detuneTarget;
-
-        const double tuneDistance = loop.tuneTarget - loop.tuneCurrent;
-        if (std::fabs(tuneDistance) > 0.0015)
-            loop.tuneCurrent += std::clamp(tuneDistance * 0.00025, -0.00002, 0.00002);
-        else
-            loop.tuneCurrent = loop.tuneTarget;
-
-        setReadPositions(loop, 1);
-        loop.settled = delaysAreSettled(loop);
-        loop.writePosition = (loop.writePosition + 1) & kLineMask;
-
-        writeOutput(loop, out, io.outL + i, io.outR + i);
+    // In locals: the stores into the rings cannot alias them.
+    Stretch rows = stretch;
+    KLVDoublePair filters[kNumLinePairs];
+    std::copy(std::begin(loop.filters), std::end(loop.filters), filters);
+    while (i < end) {
+        chunk.wet[i] = resonatePairs(filters, chunk, i, rows);
         ++i;
+        rows.writeRow += 2;
+        if (Glide && glide(loop)) {
+            snapped = true;
+            break;
+        }
     }
+    std::copy(std::begin(filters), std::end(filters), loop.filters);
+    stretch = rows;
     return i;
 }
 
-// With settled delays every read position moves with the write position.
-// Between two wraps of any of them, each read row is a fixed distance from
-// the write row, so the loop addresses all rows from one moving pointer.
-template <typename Sample>
-void KLVTessaruneEffect::runSettled(LoopState& state, const Channels<Sample>& io, int from, int to) const
+#if KLV_QUAD_LANES
+// The same four lines at a time, two pairs side by side, where the machine
+// has registers of four doubles. The same operations in the same order on
+// every line, so the same samples to the last bit; the pair sums even
+// (0, 2, 4) and odd (1, 3, 5) build up in the lower and upper halves.
+template <bool Glide>
+[[gnu::target("avx")]] int KLVTessaruneEffect::runQuads(LoopState& loop, Chunk& chunk, int i, int end,
+                                                        Stretch& stretch, bool& snapped)
 {
-    LoopState loop = state;  // in locals: the stores into the rings cannot alias it
-    for (int i = from; i < to;) {
-        int stretch = std::min(to - i, kLineLength - loop.writePosition);
-        for (int position : loop.readPositions)
-            stretch = std::min(stretch, kLineLength - position);
-
-        std::ptrdiff_t distance[kNumLines];
-        for (int k = 0; k < kNumLines; ++k)
-            distance[k] = pairOfLine(k) * kPairStride + 2 * (loop.readPositions[k] - loop.writePosition);
-        double* writeRow = loop.rings + 2 * loop.writePosition;
-        for (int end = i + stretch; i < end; ++i, writeRow += 2) {
-            const auto readRow = [&](int line) { return writeRow + distance[line]; };
-            writeOutput(loop, resonate(loop, io.inL[i], io.inR[i], writeRow, readRow), io.outL + i, io.outR + i);
+    Stretch rows = stretch;
+    constexpr int kQuads = kNumLinePairs / 2;
+    __m256d y[kQuads];
+    for (int q = 0; q < kQuads; ++q)
+        y[q] = _mm256_set_m128d(loop.filters[2 * q + 1].v, loop.filters[2 * q].v);
+    const __m256d damping = _mm256_set1_pd(loop.damping);
+    const __m256d feedback = _mm256_set1_pd(loop.feedback);
+    while (i < end) {
+        double* const writeRow = rows.writeRow;
+        const std::ptrdiff_t* const distance = rows.distance;
+        const __m256d input = _mm256_broadcast_pd(&chunk.input[i].v);
+        __m256d sums = _mm256_setzero_pd();
+        for (int q = 0; q < kQuads; ++q) {
+            const int a = 2 * q, b = 2 * q + 1;
+            const __m256d atOwn = _mm256_set_m128d(_mm_load_pd(writeRow + distance[b]),
+                                                   _mm_load_pd(writeRow + distance[a]));
+            const __m256d atPartner = _mm256_set_m128d(_mm_load_pd(writeRow + distance[kNumLines - 1 - b]),
+                                                       _mm_load_pd(writeRow + distance[kNumLines - 1 - a]));
+            const __m256d filterIn = _mm256_blend_pd(atOwn, atPartner, 0b1010);
+            y[q] = _mm256_add_pd(y[q], _mm256_mul_pd(_mm256_sub_pd(filterIn, y[q]), damping));
+            const __m256d written = _mm256_add_pd(_mm256_mul_pd(y[q], feedback), input);
+            _mm_store_pd(writeRow + a * kPairStride, _mm256_castpd256_pd128(written));
+            _mm_store_pd(writeRow + b * kPairStride, _mm256_extractf128_pd(written, 1));
+            const __m256d sum = _mm256_add_pd(y[q], _mm256_shuffle_pd(atOwn, atPartner, 0b0101));
+            sums = q == 0 ? sum : _mm256_add_pd(sums, sum);
         }
-
-        for (auto& position : loop.readPositions)
-            position = (position + stretch) & kLineMask;
-        loop.writePosition = (loop.writePosition + stretch) & kLineMask;
+        const __m128d odd = _mm256_extractf128_pd(sums, 1);
+        chunk.wet[i].v = _mm_add_pd(_mm256_castpd256_pd128(sums), _mm_shuffle_pd(odd, odd, 1));
+        ++i;
+        rows.writeRow += 2;
+        if (Glide && glide(loop)) {
+            snapped = true;
+            break;
+        }
     }
-    state = loop;
+    for (int q = 0; q < kQuads; ++q) {
+        loop.filters[2 * q].v = _mm256_castpd256_pd128(y[q]);
+        loop.filters[2 * q + 1].v = _mm256_extractf128_pd(y[q], 1);
+    }
+    stretch = rows;
+    return i;
+}
+#endif
+
+
+// Frames [from, to) of the chunk through the lines, every whole-sample delay
+// unchanged on the way: every read position advances with the write position,
+// so between two wraps of any ring each read row is a fixed distance from the
+// write row and all rows move with one pointer. While gliding, tune and
+// detune take their steps on the way, and the run ends after a sample where
+// one of them snapped. Answers where it stopped.
+// The rows of the present positions.
+KLVTessaruneEffect::Stretch KLVTessaruneEffect::stretchAt(const LoopState& loop)
+{
+    Stretch rows;
+    rows.writeRow = loop.rings + 2 * loop.writePosition;
+    rows.framesBeforeWrap = kLineLength - loop.writePosition;
+    for (int k = 0; k < kNumLines; ++k) {
+        rows.distance[k] = pairOfLine(k) * kPairStride + 2 * (loop.readPositions[k] - loop.writePosition);
+        rows.framesBeforeWrap = std::min(rows.framesBeforeWrap, kLineLength - loop.readPositions[k]);
+    }
+    return rows;
+}
+
+void KLVTessaruneEffect::advance(LoopState& loop, int frames)
+{
+    for (auto& position : loop.readPositions)
+        position = (position + frames) & kLineMask;
+    loop.writePosition = (loop.writePosition + frames) & kLineMask;
+}
+
+template <bool Glide>
+inline int KLVTessaruneEffect::runKernel(LoopState& loop, Chunk& chunk, int i, int end, Stretch& rows,
+                                         bool& snapped) const
+{
+#if KLV_QUAD_LANES
+    if (quadLanes)
+        return runQuads<Glide>(loop, chunk, i, end, rows, snapped);
+#endif
+    return runPairs<Glide>(loop, chunk, i, end, rows, snapped);
+}
+
+// Frames [from, to) of the chunk with settled delays.
+void KLVTessaruneEffect::runSettled(LoopState& loop, Chunk& chunk, int from, int to) const
+{
+    chunk.damping = KLVDoublePair::splat(loop.damping);
+    chunk.feedback = KLVDoublePair::splat(loop.feedback);
+    bool snapped = false;
+    for (int i = from; i < to;) {
+        Stretch rows = stretchAt(loop);
+        const int start = i;
+        i = runKernel<false>(loop, chunk, i, std::min(to, i + rows.framesBeforeWrap), rows, snapped);
+        advance(loop, i - start);
+    }
+}
+
+// How far each line's delay length can move in one frame from now on. Both
+// glides only approach their targets, never by more than their present step,
+// so tune and detune stay between their present values and their targets;
+// the length (rate + spread * detune) / (frequency * tune * transpose) moves
+// with each at most by its steepest slope within that range times its step.
+// Each glide moves the length one way only: when the two pull opposite ways
+// the length moves by no more than the larger of them.
+void KLVTessaruneEffect::boundDrift(const LoopState& loop, GlideSchedule& schedule) const
+{
+    const double detuneStep = std::fabs(loop.detuneTarget - loop.detuneCurrent) * kDetuneRate;
+    const double tuneStep = std::fmin(kTuneMaxStep, std::fabs(loop.tuneTarget - loop.tuneCurrent) * kTuneRate);
+    const double lowestTune = std::fmin(loop.tuneCurrent, loop.tuneTarget);
+    const bool tuneRises = loop.tuneTarget > loop.tuneCurrent;
+    const bool detuneRises = loop.detuneTarget > loop.detuneCurrent;
+    for (int k = 0; k < kNumLines; ++k) {
+        const double spread = sampleRate * 0.015 * kDetuneWeight[k];
+        const double fromNow = sampleRate + spread * loop.detuneCurrent;
+        const double atTarget = sampleRate + spread * loop.detuneTarget;
+        const double scale = kLineFrequency[k] * lowestTune * transposeFactor;
+        const double byDetune = std::fabs(spread) * detuneStep / scale;
+        const double byTune = std::fmax(std::fabs(fromNow), std::fabs(atTarget)) * tuneStep / lowestTune / scale;
+        // With a positive numerator throughout, a rising tune shortens the length.
+        const bool lengthensWithDetune = (spread > 0.0) == detuneRises;
+        const bool opposed = fromNow > 0.0 && atTarget > 0.0 && tuneRises == lengthensWithDetune;
+        const double drift = opposed ? std::fmax(byDetune, byTune) : byDetune + byTune;
+        schedule.drift[k] = lowestTune > 0.0 && std::isfinite(drift) ? drift * (1.0 + 1e-6) : kInfinity;
+    }
+}
+
+// After block frame `lastFrame`: the lines that are due (all of them after a
+// snap) get their read positions from the smoothed values, exactly as every
+// frame would, and the frame after which each may next have changed.
+// Answers the lines whose position changed, one bit each.
+unsigned KLVTessaruneEffect::recheck(LoopState& loop, GlideSchedule& schedule, int64_t lastFrame, bool snapped) const
+{
+    if (snapped)
+        boundDrift(loop, schedule);
+    const int32_t lastWrite = (loop.writePosition + kLineMask) & kLineMask;
+    unsigned moved = 0;
+    schedule.next = std::numeric_limits<int64_t>::max();
+    for (int k = 0; k < kNumLines; ++k) {
+        if (snapped || schedule.recheckAfter[k] == lastFrame) {
+            const double length = delayLength(k, loop.tuneCurrent, loop.detuneCurrent);
+            const int32_t position = (static_cast<int32_t>(lastWrite + kLineLength - length) + 1) & kLineMask;
+            moved |= static_cast<unsigned>(position != loop.readPositions[k]) << k;
+            loop.readPositions[k] = position;
+            // Until the length has moved to a whole number, the delay is
+            // ceil(length) at every write position.
+            const double fraction = length - static_cast<int32_t>(length);
+            const double room = std::fmin(fraction, 1.0 - fraction) - kWholeSampleMargin;
+            const double frames = room / schedule.drift[k];
+            schedule.recheckAfter[k] =
+                lastFrame + 1 + (frames >= 1.0 ? static_cast<int64_t>(std::fmin(frames, kFarAhead)) : 0);
+        }
+        schedule.next = std::min(schedule.next, schedule.recheckAfter[k]);
+    }
+    if (loop.tuneCurrent == loop.tuneTarget && loop.detuneCurrent == loop.detuneTarget)
+        loop.settled = delaysAreSettled(loop);
+    return moved;
+}
+
+// Frames of the chunk while the delays may change, until they settle or the
+// chunk ends; answers where it stopped. `base` is the chunk's first frame in
+// the block. The rows carry on from one recheck to the next: only the lines
+// that moved get theirs anew.
+int KLVTessaruneEffect::runGliding(LoopState& loop, GlideSchedule& schedule, Chunk& chunk, int64_t base,
+                                   int count) const
+{
+    chunk.damping = KLVDoublePair::splat(loop.damping);
+    chunk.feedback = KLVDoublePair::splat(loop.feedback);
+    Stretch rows = stretchAt(loop);
+    int i = 0;
+    while (i < count && !loop.settled) {
+        const int64_t dueAt = schedule.next - base;
+        const int until = static_cast<int>(std::min<int64_t>({count, dueAt + 1, i + rows.framesBeforeWrap}));
+        bool snapped = false;
+        const int start = i;
+        i = runKernel<true>(loop, chunk, i, until, rows, snapped);
+        advance(loop, i - start);
+        rows.framesBeforeWrap -= i - start;
+        if (rows.framesBeforeWrap == 0) {
+            if (snapped || i - 1 == dueAt)
+                recheck(loop, schedule, base + i - 1, snapped);
+            rows = stretchAt(loop);
+        } else if (snapped || i - 1 == dueAt) {
+            const unsigned moved = recheck(loop, schedule, base + i - 1, snapped);
+            for (int k = 0; k < kNumLines; ++k) {
+                if (moved & (1u << k)) {
+                    rows.distance[k] =
+                        pairOfLine(k) * kPairStride + 2 * (loop.readPositions[k] - loop.writePosition);
+                    rows.framesBeforeWrap = std::min(rows.framesBeforeWrap, kLineLength - loop.readPositions[k]);
+                }
+            }
+        }
+    }
+    return i;
 }
 
 template <typename Sample>
@@ -346,6 +621,7 @@ void KLVTessaruneEffect::process(Sample** inputs, Sample** outputs, int numSampl
 {
     if (numSamples <= 0)
         return;
+    const KLVScopedFlushToZero flushToZero;
     const Channels<Sample> io{
         inputs[0],
         inputs[1] ? inputs[1] : inputs[0],
@@ -353,10 +629,23 @@ void KLVTessaruneEffect::process(Sample** inputs, Sample** outputs, int numSampl
         outputs[1] ? outputs[1] : outputs[0],
     };
     LoopState loop = loadLoopState();
-    loop.oneOutput = io.outL == io.outR;
-    int i = runGliding(loop, io, 0, numSamples);
-    if (i < numSamples)
-        runSettled(loop, io, i, numSamples);
+    // The positions of the first frame stand as they are; every line is
+    // recomputed after it, from this block's targets and rates.
+    GlideSchedule schedule;
+    if (!loop.settled) {
+        boundDrift(loop, schedule);
+        std::fill(std::begin(schedule.recheckAfter), std::end(schedule.recheckAfter), 0);
+        schedule.next = 0;
+    }
+
+    Chunk chunk;
+    for (int from = 0; from < numSamples; from += Chunk::kFrames) {
+        const int count = std::min(Chunk::kFrames, numSamples - from);
+        stageInput(io, from, count, chunk);
+        const int glided = loop.settled ? 0 : runGliding(loop, schedule, chunk, from, count);
+        runSettled(loop, chunk, glided, count);
+        writeOutput(io, from, count, chunk);
+    }
     storeLoopState(loop);
 }
 

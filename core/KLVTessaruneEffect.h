@@ -8,6 +8,14 @@
 
 #include <cstdint>
 
+// Four lanes at a time where the processor turns out to have them: x86-64
+// with AVX, chosen when an instance is made.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define KLV_QUAD_LANES 1
+#else
+#define KLV_QUAD_LANES 0
+#endif
+
 class KLVTessaruneEffect final : public KLVBaseAudioProcessor {
 public:
     static constexpr int kNumLines = 12;
@@ -15,7 +23,11 @@ public:
     static constexpr int kLineLength = 16384;  // a power of two: positions wrap with a mask
     static constexpr int kLineMask = kLineLength - 1;
 
-    KLVTessaruneEffect();
+    // How many lines the inner loop takes at a time. The samples are the
+    // same either way; the widest that the processor has is the default.
+    enum class Lanes { Widest, Pairs };
+
+    explicit KLVTessaruneEffect(Lanes lanes = Lanes::Widest);
     ~KLVTessaruneEffect() override;
     KLVTessaruneEffect(const KLVTessaruneEffect&) = delete;
     KLVTessaruneEffect& operator=(const KLVTessaruneEffect&) = delete;
@@ -45,9 +57,17 @@ public:
     double getTuneCurrent() const { return tuneCurrent; }
     double getDetuneCurrent() const { return detuneCurrent; }
     double getLineSample(int line, int position) const { return *sampleAddress(line, position & kLineMask); }
+    double getFilterState(int line) const
+    {
+        const KLVDoublePair& pair = filterStates[pairOfLine(line)];
+        return laneOfLine(line) == 0 ? pair.lo() : pair.hi();
+    }
 
 private:
     struct LoopState;
+    struct GlideSchedule;
+    struct Stretch;
+    struct Chunk;
 
     template <typename Sample> struct Channels {
         const Sample* inL;
@@ -57,12 +77,27 @@ private:
     };
 
     template <typename Sample> void process(Sample** inputs, Sample** outputs, int numSamples);
-    template <typename Sample> int runGliding(LoopState& loop, const Channels<Sample>& io, int from, int to) const;
-    template <typename Sample> void runSettled(LoopState& state, const Channels<Sample>& io, int from, int to) const;
-    template <typename ReadRow>
-    static KLVDoublePair resonate(LoopState& loop, double inL, double inR, double* writeRow, ReadRow readRow);
+    template <typename Sample> void stageInput(const Channels<Sample>& io, int from, int count, Chunk& chunk) const;
     template <typename Sample>
-    static void writeOutput(const LoopState& loop, KLVDoublePair out, Sample* outL, Sample* outR);
+    void writeOutput(const Channels<Sample>& io, int from, int count, const Chunk& chunk) const;
+    int runGliding(LoopState& loop, GlideSchedule& schedule, Chunk& chunk, int64_t base, int count) const;
+    void runSettled(LoopState& loop, Chunk& chunk, int from, int to) const;
+    static Stretch stretchAt(const LoopState& loop);
+    static void advance(LoopState& loop, int frames);
+    template <bool Glide>
+    int runKernel(LoopState& loop, Chunk& chunk, int i, int end, Stretch& rows, bool& snapped) const;
+    static KLVDoublePair resonatePairs(KLVDoublePair (&filters)[kNumLinePairs], const Chunk& chunk, int i,
+                                       const Stretch& rows);
+    template <bool Glide>
+    static int runPairs(LoopState& loop, Chunk& chunk, int i, int end, Stretch& rows, bool& snapped);
+#if KLV_QUAD_LANES
+    template <bool Glide>
+    [[gnu::target("avx")]] static int runQuads(LoopState& loop, Chunk& chunk, int i, int end, Stretch& rows,
+                                               bool& snapped);
+#endif
+    static bool glide(LoopState& loop);
+    void boundDrift(const LoopState& loop, GlideSchedule& schedule) const;
+    unsigned recheck(LoopState& loop, GlideSchedule& schedule, int64_t lastFrame, bool snapped) const;
     template <typename Sample> static void copyBypassed(Sample** inputs, Sample** outputs, int numSamples);
 
     void changeTranspose(double newFactor);
@@ -105,4 +140,6 @@ private:
     // True while the delay lengths are known not to change from one sample to
     // the next, so the read positions simply advance with the write position.
     bool readPositionsSettled = false;
+
+    bool quadLanes = false;
 };

@@ -135,11 +135,11 @@ void buildRear(Veltrane::CKLVViewContainerWrapper& panel, double value)
 
 }  // namespace
 
-PanelPreview::PanelPreview(bool rearPanel, double value, double zoom)
+PanelPreview::PanelPreview(bool rearPanel, double value, double zoom, void* parent, VSTGUI::PlatformType type)
 {
     const VSTGUI::CRect size(0, 0, 435, 327);
     frame = new VSTGUI::CFrame(size, nullptr);
-    frame->open(nullptr, VSTGUI::PlatformType::kHeadless);
+    frame->open(parent, type);
     frame->setBackgroundColor({0x1e, 0x1e, 0x1e, 0xff});
     frame->setSize(std::trunc(size.getWidth() * zoom), std::trunc(size.getHeight() * zoom));
     frame->setTransform(VSTGUI::CGraphicsTransform::scale(zoom, zoom));
@@ -167,5 +167,6 @@ KLVBaseControl* PanelPreview::knob(int index) const
 
 bool PanelPreview::writePNG(const char* path) const
 {
-    return static_cast<VSTGUI::HeadlessPlatformFrame*>(frame->getPlatformFrame())->writePNG(path);
+    auto* headless = dynamic_cast<VSTGUI::HeadlessPlatformFrame*>(frame->getPlatformFrame());
+    return headless && headless->writePNG(path);
 }

@@ -42,6 +42,11 @@ public:
     // Renders `input` (one or two channels) into two channels, a block at a
     // time, telling `progress` the share done after each block.
     AudioBuffer render(const AudioBuffer& input, bool doublePrecision, const std::function<void(double)>& progress);
+    // One block straight through the plug-in, in the host's own buffers.
+    void process(float** inputs, float** outputs, int frames)
+    {
+        effect->processReplacing(effect, inputs, outputs, frames);
+    }
     void stop();
 
 private:
