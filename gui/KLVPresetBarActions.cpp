@@ -14,17 +14,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 
 namespace {
 
 constexpr int32_t kLastPreset = kNumPresets - 1;
 constexpr double kZoomStep = 0.01;
-
-// The GUI size menu's entries from index 2 on: "70%" to "250%".
-constexpr int kFirstZoomSizeEntry = 2;
-constexpr double kZoomSizes[] = {0.7, 0.85, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5};
-constexpr int kZoomMenuRestingEntry = 1;
 
 KLVEngineOptionMenu* menuTwinOf(KLVOptionMenu* menu)
 {
@@ -236,11 +232,10 @@ void KLVPresetBarEditor::chooseZoomSize()
     if (!zoomMenu)
         return;
     const int index = zoomMenu->getCurrent();
-    // The separator is current again, so that no size shows a check.
     zoomMenu->setCurrent(kZoomMenuRestingEntry);
     takeChoice(zoomMenu);
     const int size = index - kFirstZoomSizeEntry;
-    applyZoom(size >= 0 && size < int(std::size(kZoomSizes)) ? kZoomSizes[size] : 1.0);
+    applyZoom(size >= 0 && size < int(std::size(kZoomSizes)) ? kZoomSizes[size].factor : kZoomFactorDefault);
 }
 
 void KLVPresetBarEditor::nudgePreset(double value)

@@ -27,9 +27,6 @@ constexpr int kCentred = kKLVAlignCentre;
 constexpr int kNoFlags = -1;
 constexpr int kEntryDisabled = 1;
 constexpr int kEntrySeparator = 2;
-// The GUI size menu's separator stays its current entry, so that no size
-// shows a check.
-constexpr int kZoomMenuRestingEntry = 1;
 
 // The constant places; the "?" button's follows the width.
 constexpr KLVRect kFixedPlaces[kNumPresetBarPlaces] = {
@@ -179,11 +176,10 @@ void KLVPresetBarEditor::buildZoomPanel()
     zoomMenu = addWithTooltip(zoomPanel, new KLVOptionMenu(at[kPlaceZoomMenu], kTagZoomMenu),
                               "Click to see a popup menu with a few predefined zoom factors");
     zoomMenu->addEntry("GUI size", 0, kEntryDisabled);
-    zoomMenu->addEntry("___________", 1, kEntrySeparator);
-    static constexpr const char* kSizes[] = {"70%", "85%", "100%", "125%", "150%", "175%", "200%", "250%"};
-    int index = 2;
-    for (const char* size : kSizes)
-        zoomMenu->addEntry(size, index++, kNoFlags);
+    zoomMenu->addEntry("___________", kZoomMenuRestingEntry, kEntrySeparator);
+    int index = kFirstZoomSizeEntry;
+    for (const ZoomSize& size : kZoomSizes)
+        zoomMenu->addEntry(size.title, index++, kNoFlags);
     zoomMenu->setCurrent(kZoomMenuRestingEntry);
     zoomPanel->removeView(zoomMenu);
 }

@@ -110,6 +110,16 @@ public:
     static constexpr int32_t kFadeTicks = 11;
     // The bar's path buffers, for the file dialogs.
     static constexpr std::size_t kDialogPathSize = 1024;
+    // The GUI size menu: a disabled title, a separator, then the sizes. The
+    // separator stays its current entry, so that no size shows a check.
+    struct ZoomSize {
+        const char* title;
+        double factor;
+    };
+    static constexpr ZoomSize kZoomSizes[] = {{"70%", 0.7},   {"85%", 0.85}, {"100%", 1.0}, {"125%", 1.25},
+                                              {"150%", 1.5},  {"175%", 1.75}, {"200%", 2.0}, {"250%", 2.5}};
+    static constexpr int kZoomMenuRestingEntry = 1;
+    static constexpr int kFirstZoomSizeEntry = 2;
 
     // The engine side, implemented by the editor object.
     virtual void setHintsEnabled(bool on) = 0;
