@@ -19,6 +19,8 @@ inline constexpr AAX_Result kAAXErrorMissingObject = -20004;     // a descriptor
 inline constexpr AAX_Result kAAXErrorBadChunk = -20006;          // a chunk index or identifier the object does not have
 inline constexpr AAX_Result kAAXErrorChunkSize = -20011;         // a chunk too short, or too big for its record
 inline constexpr AAX_Result kAAXErrorFieldMismatch = -20016;     // a private-data field of the wrong size or place
+// Ours: a view size that a host cannot give its window (not a positive, finite size).
+inline constexpr AAX_Result kAAXErrorInvalidViewSize = -20100;
 
 // 'KLVq' as the 32-bit value 0x4B4C5671.
 constexpr AAX_CTypeID fourCharCode(const char (&code)[5])

@@ -3,6 +3,7 @@
 // to TimerWakeup_PrivateDataAccess.
 #pragma once
 
+#include "AAX_CParametersReference.h"
 #include "AAX_IEffectDirectData.h"
 
 class AAX_CEffectDirectData : public AAX_IEffectDirectData {
@@ -13,12 +14,12 @@ public:
     virtual AAX_Result TimerWakeup_PrivateDataAccess(AAX_IPrivateDataAccess*) { return kAAXSuccess; }
 
 protected:
-    ~AAX_CEffectDirectData() override;
+    ~AAX_CEffectDirectData() override = default;
 
     AAX_IController* Controller() const { return controller; }
-    AAX_IEffectParameters* EffectParameters() const { return parameters; }
+    AAX_IEffectParameters* EffectParameters() const { return parameters.Get(); }
 
 private:
     AAX_IController* controller = nullptr;
-    AAX_IEffectParameters* parameters = nullptr;  // one reference, given up at destruction
+    AAX_CParametersReference parameters;  // given up at destruction
 };

@@ -149,6 +149,8 @@ intptr_t AudioEffect::dispatchEditor(int32_t opcode, int32_t, intptr_t, void* pt
     case effEditGetRect:
         return ptr && editor->getRect(static_cast<ERect**>(ptr)) ? 1 : 0;
     case effEditOpen:
+        // The parent window in ptr (on Linux an X11 window id); value, where
+        // some hosts put their Display*, is not used.
         return editor->open(ptr) ? 1 : 0;
     case effEditClose:
         editor->close();

@@ -58,6 +58,15 @@ intptr_t AudioEffectX::dispatcher(int32_t opcode, int32_t index, intptr_t value,
     }
 }
 
+int32_t AudioEffectX::canHostDo(const char* text)
+{
+    if (!text)
+        return 0;
+    // Hosts answer with anything; only the sign carries the ABI's meaning.
+    const intptr_t answer = callHost(audioMasterCanDo, 0, 0, const_cast<char*>(text));
+    return answer > 0 ? 1 : answer < 0 ? -1 : 0;
+}
+
 intptr_t AudioEffectX::dispatchEditorKeys(int32_t opcode, int32_t index, intptr_t value, float opt)
 {
     AEffEditor* editor = getEditor();
@@ -66,6 +75,6 @@ intptr_t AudioEffectX::dispatchEditorKeys(int32_t opcode, int32_t index, intptr_
     if (opcode == effSetEditKnobMode)
         return answer(editor->setKnobMode(narrow(value)));
     // The character comes in index, the virtual key in value, the modifiers in opt.
-    VstKeyCode key{index, static_cast<uint8_t>(value), byteOf(opt)};
+    VstKeyCode key{index, byteOf(value), byteOf(opt)};
     return answer(opcode == effEditKeyDown ? editor->onKeyDown(key) : editor->onKeyUp(key));
 }

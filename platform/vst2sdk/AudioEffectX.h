@@ -1,6 +1,6 @@
 // The VST 2.x operations on top of AudioEffect: names and properties for the
 // host's lists, speaker arrangements, capabilities, double precision, edit
-// gestures and the editor's keys.
+// gestures, the editor's keys and knob mode, and the editor's window size.
 #pragma once
 
 #include "AudioEffect.h"
@@ -28,6 +28,13 @@ public:
     // The host's edit gestures around the plug-in's own changes of a parameter.
     bool beginEdit(int32_t index) { return callHost(audioMasterBeginEdit, index) != 0; }
     bool endEdit(int32_t index) { return callHost(audioMasterEndEdit, index) != 0; }
+
+    // Asks the host to give the editor's window this size (audioMasterSizeWindow:
+    // index the width, value the height); true when the host did.
+    bool sizeWindow(int32_t width, int32_t height) { return callHost(audioMasterSizeWindow, width, height) != 0; }
+    // The host's answer to a capability question ("sizeWindow" and the
+    // like): 1 yes, -1 no, 0 unknown.
+    int32_t canHostDo(const char* text);
 
     void canDoubleReplacing(bool state) { setFlag(effFlagsCanDoubleReplacing, state); }
     // A plug-in without a tail is silent without input, so hosts may stop it.

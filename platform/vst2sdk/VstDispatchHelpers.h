@@ -18,8 +18,12 @@ inline int32_t narrow(intptr_t value)
                                                      std::numeric_limits<int32_t>::max()));
 }
 
-// A byte carried in the float argument (the key modifiers); anything that is
-// not a byte reads as 0.
+// A byte carried in the value argument (a virtual key) or the float argument
+// (the key modifiers); anything that is not a byte reads as 0.
+inline uint8_t byteOf(intptr_t value)
+{
+    return value >= 0 && value <= 255 ? static_cast<uint8_t>(value) : 0;
+}
 inline uint8_t byteOf(float value)
 {
     return value >= 0.0f && value <= 255.0f ? static_cast<uint8_t>(value) : 0;

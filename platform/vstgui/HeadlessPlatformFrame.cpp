@@ -1,7 +1,7 @@
 #include "HeadlessPlatformFrame.h"
 
-#include "CDrawContext.h"
 #include "COffscreenContext.h"
+#include "PlatformDrawing.h"
 #include "TimerClock.h"
 
 #include <cairo.h>
@@ -9,27 +9,6 @@
 #include <cmath>
 
 namespace VSTGUI {
-
-namespace {
-
-IPlatformFrame::Factory replacedFactory = nullptr;
-
-}  // namespace
-
-IPlatformFrame* IPlatformFrame::create(IPlatformFrameCallback* frame, const CRect& size, void* parent,
-                                       PlatformType type)
-{
-    if (replacedFactory)
-        return replacedFactory(frame, size, parent, type);
-    if (type == PlatformType::kHeadless)
-        return new HeadlessPlatformFrame(frame, size);
-    return nullptr;
-}
-
-void IPlatformFrame::setFactory(Factory factory)
-{
-    replacedFactory = factory;
-}
 
 HeadlessPlatformFrame::HeadlessPlatformFrame(IPlatformFrameCallback* frame, const CRect& size)
     : IPlatformFrame(frame), size(size)
@@ -86,17 +65,7 @@ bool HeadlessPlatformFrame::invalidRect(const CRect& rect)
 {
     if (!frame)
         return false;
-    CDrawContext context(cairo_create(surface), CRect(0, 0, size.getWidth(), size.getHeight()));
-    // Whole pixels, so that the edge of the region is repainted completely.
-    CRect pixels(std::floor(rect.left), std::floor(rect.top), std::ceil(rect.right), std::ceil(rect.bottom));
-    cairo_t* cairo = context.getCairo();
-    cairo_save(cairo);
-    cairo_rectangle(cairo, pixels.left, pixels.top, pixels.getWidth(), pixels.getHeight());
-    cairo_set_operator(cairo, CAIRO_OPERATOR_CLEAR);
-    cairo_fill(cairo);
-    cairo_restore(cairo);
-    frame->platformDrawRect(&context, pixels);
-    context.endDraw();
+    redrawFrameRegion(*frame, surface, CRect(0, 0, size.getWidth(), size.getHeight()), rect);
     ++redrawCount;
     return true;
 }

@@ -19,6 +19,8 @@ enum class PlatformType {
     kNSView,
     kUIView,
     kHIView,
+    // The parent is an X11 window id (as a Linux VST 2.4 host passes to the
+    // editor's open): the frame is a child window of it (X11PlatformFrame).
     kX11EmbedWindowID,
     // Ours: an image in memory, input injected, time advanced by hand.
     kHeadless,

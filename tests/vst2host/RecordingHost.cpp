@@ -10,6 +10,7 @@ namespace {
 thread_local RecordingHost* creatingHost = nullptr;
 
 constexpr unsigned char kGuardByte = 0xA5;
+constexpr std::size_t kMaxQuestionSize = 256;
 constexpr std::size_t kGuardSize = 32;
 
 }  // namespace
@@ -24,22 +25,33 @@ AEffect* RecordingHost::create(const std::function<AEffect*(audioMasterCallback)
     return effect;
 }
 
-intptr_t RecordingHost::callback(AEffect* effect, int32_t opcode, int32_t index, intptr_t value, void*, float opt)
+intptr_t RecordingHost::callback(AEffect* effect, int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt)
 {
     RecordingHost* host = effect && effect->user ? static_cast<RecordingHost*>(effect->user) : creatingHost;
-    return host ? host->answer(opcode, index, value, opt) : 0;
+    if (!host)
+        return 0;
+    HostCall call{opcode, index, value, opt};
+    if (opcode == audioMasterCanDo && ptr)
+        call.text.assign(static_cast<const char*>(ptr), strnlen(static_cast<const char*>(ptr), kMaxQuestionSize));
+    return host->answer(std::move(call));
 }
 
-intptr_t RecordingHost::answer(int32_t opcode, int32_t index, intptr_t value, float opt)
+intptr_t RecordingHost::answer(HostCall call)
 {
     std::lock_guard lock(mutex);
-    recorded.push_back({opcode, index, value, opt});
-    switch (opcode) {
+    recorded.push_back(call);
+    switch (call.opcode) {
     case audioMasterVersion:
         return versionAnswer;
     case audioMasterBeginEdit:
     case audioMasterEndEdit:
         return 1;
+    case audioMasterSizeWindow:
+        return resizesWindow ? 1 : 0;
+    case audioMasterCanDo:
+        if (call.text == "sizeWindow")
+            return resizesWindow ? 1 : -1;
+        return 0;
     default:
         return 0;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "AEffect.h"
+#include "VstHostEditor.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,7 @@ struct HostCall {
     int32_t index;
     intptr_t value;
     float opt;
+    std::string text = {};  // the question of audioMasterCanDo
     bool operator==(const HostCall&) const = default;
 };
 
@@ -23,6 +25,9 @@ class RecordingHost {
 public:
     // What the host answers to audioMasterVersion; 0 makes plug-ins refuse.
     intptr_t versionAnswer = kVstVersion;
+    // Whether the host resizes the editor's window when asked
+    // (audioMasterSizeWindow), as it says to canDo "sizeWindow".
+    bool resizesWindow = true;
 
     // Runs an entry point with this host's callback and adopts the effect.
     AEffect* create(const std::function<AEffect*(audioMasterCallback)>& entry);
@@ -35,7 +40,7 @@ public:
     static intptr_t callback(AEffect* effect, int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt);
 
 private:
-    intptr_t answer(int32_t opcode, int32_t index, intptr_t value, float opt);
+    intptr_t answer(HostCall call);
 
     mutable std::mutex mutex;  // plug-ins may call back from several threads
     std::vector<HostCall> recorded;
@@ -61,6 +66,7 @@ public:
     AEffect* aeffect() const { return effect; }
     intptr_t dispatch(int32_t opcode, int32_t index = 0, intptr_t value = 0, void* ptr = nullptr, float opt = 0.0f);
     GuardedText readText(int32_t opcode, int32_t index, std::size_t size, intptr_t value = 0);
+    VstHostEditor editor() const { return VstHostEditor(effect); }
     void setParameter(int32_t index, float value) { effect->setParameter(effect, index, value); }
     float getParameter(int32_t index) { return effect->getParameter(effect, index); }
     // effClose; the effect is gone afterwards.

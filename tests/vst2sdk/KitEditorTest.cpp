@@ -35,6 +35,7 @@ public:
         return true;
     }
 
+    void* parent() const { return systemWindow; }
     ERect rect{0, 0, 346, 435};
 
 private:
@@ -48,55 +49,114 @@ private:
 
 class KitEditor : public testing::Test {
 protected:
-    KitEditor() : probe(new ProbeEffect(&RecordingHost::callback, &journal)), instance(probe->getAeffect()) {}
+    KitEditor()
+        : instance(host.create([this](audioMasterCallback callback) {
+              probe = new ProbeEffect(callback, &journal);
+              return probe->getAeffect();
+          }))
+    {
+    }
+    ProbeEditor& giveEditor()
+    {
+        auto* editor = new ProbeEditor(probe, &journal);
+        probe->setEditor(editor);
+        return *editor;
+    }
 
     std::vector<std::string> journal;
-    ProbeEffect* probe;
+    RecordingHost host;
+    ProbeEffect* probe = nullptr;
     PluginInstance instance;
 };
 
 TEST_F(KitEditor, WithoutAnEditorEveryEditorOpcodeAnswersZero)
 {
-    ERect* rect = reinterpret_cast<ERect*>(1);
-    EXPECT_EQ(instance.dispatch(effEditGetRect, 0, 0, &rect), 0);
+    EXPECT_FALSE(instance.editor().exists());
+    EXPECT_EQ(instance.editor().getRect(), std::nullopt);
     for (int32_t opcode : {effEditOpen, effEditClose, effEditIdle, effEditKeyDown, effEditKeyUp, effSetEditKnobMode})
         EXPECT_EQ(instance.dispatch(opcode, 32, 7), 0) << "opcode " << opcode;
-    EXPECT_EQ(instance.aeffect()->flags & effFlagsHasEditor, 0);
 }
 
-TEST_F(KitEditor, EditorOpcodesReachTheEditor)
+TEST_F(KitEditor, AHostDrivesTheEditorThroughTheDispatcher)
 {
-    auto* editor = new ProbeEditor(probe, &journal);
-    probe->setEditor(editor);
-    EXPECT_EQ(instance.aeffect()->flags & effFlagsHasEditor, effFlagsHasEditor);
+    ProbeEditor& editor = giveEditor();
+    VstHostEditor hostSide = instance.editor();
+    EXPECT_TRUE(hostSide.exists());
 
-    ERect* rect = nullptr;
-    EXPECT_EQ(instance.dispatch(effEditGetRect, 0, 0, &rect), 1);
-    EXPECT_EQ(rect, &editor->rect);
-    int parent = 0;
-    EXPECT_EQ(instance.dispatch(effEditOpen, 0, 0, &parent), 1);
-    EXPECT_TRUE(editor->isOpen());
-    instance.dispatch(effEditIdle);
-    EXPECT_EQ(instance.dispatch(effEditKeyDown, 'a', VKEY_SPACE, nullptr, MODIFIER_SHIFT | MODIFIER_CONTROL), 1);
-    EXPECT_EQ(instance.dispatch(effEditKeyUp, 0, VKEY_RETURN, nullptr, -3.0f), 0);
-    EXPECT_EQ(instance.dispatch(effSetEditKnobMode, 0, 2), 1);
-    instance.dispatch(effEditClose);
-    EXPECT_FALSE(editor->isOpen());
+    const std::optional<ERect> rect = hostSide.getRect();
+    ASSERT_TRUE(rect);
+    EXPECT_EQ(rect->bottom, 346);
+    EXPECT_EQ(rect->right, 435);
+    // An X11 window id in the pointer, the host's Display* in value: only the window reaches the editor.
+    void* window = reinterpret_cast<void*>(uintptr_t{0x3a00004});
+    int display = 0;
+    EXPECT_TRUE(hostSide.open(window, &display));
+    EXPECT_EQ(editor.parent(), window);
+    EXPECT_TRUE(editor.isOpen());
+    hostSide.idle();
+    EXPECT_TRUE(hostSide.keyDown({'a', VKEY_SPACE, MODIFIER_SHIFT | MODIFIER_CONTROL}));
+    EXPECT_FALSE(hostSide.keyUp({0, VKEY_RETURN, 0}));
+    EXPECT_TRUE(hostSide.setKnobMode(2));
+    hostSide.close();
+    EXPECT_FALSE(editor.isOpen());
     EXPECT_EQ(journal, (std::vector<std::string>{"editor open", "editor idle", "down 97 7 9", "up 0 4 0",
                                                  "knob mode 2", "editor close"}));
 }
 
+TEST_F(KitEditor, KeyArgumentsBecomeTheKeyCodeAndOnlyBytesPassAsKeysAndModifiers)
+{
+    struct Case {
+        int32_t index;  // the character
+        intptr_t value;  // the virtual key
+        float opt;      // the modifiers
+        const char* seen;
+    };
+    const Case cases[] = {
+        {'a', VKEY_SPACE, MODIFIER_SHIFT | MODIFIER_CONTROL, "down 97 7 9"},
+        {0, VKEY_RETURN, MODIFIER_COMMAND, "down 0 4 4"},
+        {0x263a, 0, 0.0f, "down 9786 0 0"},
+        {0, 7 + 256, 0.0f, "down 0 0 0"},
+        {0, -1, 0.0f, "down 0 0 0"},
+        {0, VKEY_ESCAPE, -3.0f, "down 0 6 0"},
+        {0, VKEY_ESCAPE, 300.0f, "down 0 6 0"},
+    };
+    giveEditor();
+    for (const Case& c : cases) {
+        journal.clear();
+        EXPECT_EQ(instance.dispatch(effEditKeyDown, c.index, c.value, nullptr, c.opt), 1);
+        EXPECT_EQ(journal, std::vector<std::string>{c.seen});
+    }
+    // A key the editor does not use answers 0.
+    EXPECT_EQ(instance.dispatch(effEditKeyUp, 'a', 0, nullptr, 0.0f), 0);
+}
+
 TEST_F(KitEditor, RectRequestWithoutAPointerAnswersZero)
 {
-    probe->setEditor(new ProbeEditor(probe, &journal));
+    giveEditor();
     EXPECT_EQ(instance.dispatch(effEditGetRect, 0, 0, nullptr), 0);
 }
 
 TEST_F(KitEditor, TheEffectDeletesItsEditor)
 {
-    probe->setEditor(new ProbeEditor(probe, &journal));
+    giveEditor();
     instance.close();
     EXPECT_EQ(journal, (std::vector<std::string>{"close", "destroyed", "editor destroyed"}));
+}
+
+TEST_F(KitEditor, TheEffectAsksTheHostToSizeItsWindowAndWhetherItCan)
+{
+    for (const bool resizes : {true, false}) {
+        SCOPED_TRACE(resizes ? "a host that resizes" : "a host that does not");
+        host.resizesWindow = resizes;
+        host.clearCalls();
+        EXPECT_EQ(probe->canHostDo("sizeWindow"), resizes ? 1 : -1);
+        EXPECT_EQ(probe->canHostDo("offline"), 0);
+        EXPECT_EQ(probe->canHostDo(nullptr), 0);
+        EXPECT_EQ(probe->sizeWindow(870, 692), resizes);
+        EXPECT_EQ(host.calls(), (std::vector<HostCall>{{audioMasterCanDo, 0, 0, 0.0f, "sizeWindow"},
+                                                      {audioMasterCanDo, 0, 0, 0.0f, "offline"},
+                                                      {audioMasterSizeWindow, 870, 692, 0.0f}}));
+    }
 }
 
 }  // namespace

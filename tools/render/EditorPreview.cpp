@@ -25,9 +25,10 @@ public:
     void setParameterFromGUI(int32_t index, double value) override { parameterChanged(index, value); }
 
     KLVTessaruneEditor& product() const { return *static_cast<KLVTessaruneEditor*>(productEditor); }
-    VSTGUI::HeadlessPlatformFrame& screen() const
+    // Null on a frame that is not headless.
+    VSTGUI::HeadlessPlatformFrame* screen() const
     {
-        return *static_cast<VSTGUI::HeadlessPlatformFrame*>(frame->getPlatformFrame());
+        return frame ? dynamic_cast<VSTGUI::HeadlessPlatformFrame*>(frame->getPlatformFrame()) : nullptr;
     }
 
     // The whole frame scaled, as the preset bar's zoom scales it: the view
@@ -39,12 +40,13 @@ public:
         mouseScale = 1.0 / zoom;
     }
 
-    // A left click at a point of the product editor, in the frame's pixels.
+    // A left click at a point of the product editor, as the platform hands
+    // it to the frame: in the frame's pixels.
     void click(const KLVPoint& where, double zoom)
     {
-        const VSTGUI::CPoint at(where.x * zoom, (where.y + kStripHeight) * zoom);
-        screen().mouseDown(at, VSTGUI::kLButton);
-        screen().mouseUp(at, 0);
+        VSTGUI::CPoint at(where.x * zoom, (where.y + kStripHeight) * zoom);
+        frame->platformOnMouseDown(at, VSTGUI::CButtonState(VSTGUI::kLButton));
+        frame->platformOnMouseUp(at, VSTGUI::CButtonState(0));
     }
 
 protected:
@@ -58,9 +60,9 @@ EditorPreview::Settings EditorPreview::freshInstance()
     return settings;
 }
 
-EditorPreview::EditorPreview(const Settings& settings) : editor(new Editor)
+EditorPreview::EditorPreview(const Settings& settings, void* parent, VSTGUI::PlatformType type) : editor(new Editor)
 {
-    if (!editor->open(&parent, VSTGUI::PlatformType::kHeadless))
+    if (!editor->open(parent, type))
         return;
     editor->applyZoom(settings.zoom);
     // What an instance hands its editor when it opens.
@@ -118,11 +120,17 @@ VSTGUI::CRect EditorPreview::pixelSize() const
 {
     VSTGUI::CRect size;
     if (isOpen())
-        editor->screen().getSize(size);
+        editor->getFrame()->getPlatformFrame()->getSize(size);
     return size;
 }
 
 bool EditorPreview::writePNG(const char* path) const
 {
-    return isOpen() && editor->screen().writePNG(path);
+    VSTGUI::HeadlessPlatformFrame* headless = editor->screen();
+    return headless && headless->writePNG(path);
+}
+
+VSTGUI::CFrame* EditorPreview::getFrame() const
+{
+    return editor->getFrame();
 }

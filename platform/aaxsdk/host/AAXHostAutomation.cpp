@@ -80,8 +80,7 @@ int AAXHostAutomation::processRequests(AAX_IEffectParameters& parameters, int li
             if (parameters.GetParameterNormalizedValue(request.parameterId.c_str(), &current) != kAAXSuccess)
                 break;
             if (current != std::clamp(request.value, 0.0, 1.0))
-                parameters.UpdateParameterNormalizedValue(request.parameterId.c_str(), request.value,
-                                                          kAAXUpdateFromUser);
+                update(parameters, request.parameterId.c_str(), request.value);
             break;
         }
         }
@@ -106,7 +105,15 @@ AAX_Result AAXHostAutomation::userEdit(AAX_IEffectParameters& parameters, const 
     if (!parameterId)
         return kAAXErrorUnknownParameter;
     touch(parameterId, +1);
-    const AAX_Result result = parameters.UpdateParameterNormalizedValue(parameterId, value, kAAXUpdateFromUser);
+    const AAX_Result result = update(parameters, parameterId, value);
     touch(parameterId, -1);
+    return result;
+}
+
+AAX_Result AAXHostAutomation::update(AAX_IEffectParameters& parameters, const char* parameterId, double value)
+{
+    const AAX_Result result = parameters.UpdateParameterNormalizedValue(parameterId, value, kAAXUpdateFromUser);
+    if (result == kAAXSuccess)
+        changes.note(parameterId);
     return result;
 }

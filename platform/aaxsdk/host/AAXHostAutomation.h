@@ -8,8 +8,10 @@
 // - a set replaces any earlier set of the same parameter still waiting, so a
 //   quick drag is answered once, with its last value;
 // - touches nest: a parameter stays touched until every touch is released.
+// Every value the host changes here is noted for the GUI object.
 #pragma once
 
+#include "AAXParameterUpdates.h"
 #include "AAX_IAutomationDelegate.h"
 
 #include <deque>
@@ -21,6 +23,8 @@ class AAX_IEffectParameters;
 
 class AAXHostAutomation final : public AAX_IAutomationDelegate {
 public:
+    explicit AAXHostAutomation(AAXParameterUpdates& changes) : changes(changes) {}
+
     AAX_Result RequestTouch(AAX_CParamID parameterId) override;
     AAX_Result RequestValue(AAX_CParamID parameterId, double normalizedValue) override;
     AAX_Result RequestRelease(AAX_CParamID parameterId) override;
@@ -47,7 +51,9 @@ private:
 
     void add(Request request);
     void touch(const std::string& parameterId, int change);
+    AAX_Result update(AAX_IEffectParameters& parameters, const char* parameterId, double value);
 
+    AAXParameterUpdates& changes;
     mutable std::mutex lock;
     std::deque<Request> waiting;
     std::map<std::string, int> touches;

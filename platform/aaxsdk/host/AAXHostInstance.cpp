@@ -48,6 +48,7 @@ AAXHostInstance::AAXHostInstance(const AAXRecordedComponent& configuration) : co
 
 AAXHostInstance::~AAXHostInstance()
 {
+    hostGUI.reset();
     if (algorithmAdded && instanceInit)
         instanceInit(context.data(), kAAXInstanceRemoved);
     slots.clear();
@@ -144,6 +145,7 @@ bool AAXHostInstance::createObjects(const AAXRecordedEffect& effect, std::string
         }
         effectDirectData->Initialize(&controller, effectParameters);
     }
+    makeGUI = effect.findProcedure(kAAXProcEffectGUI);
     return true;
 }
 
@@ -223,11 +225,35 @@ void AAXHostInstance::idle()
 {
     processAutomationRequests();
     wakeDirectData();
+    wakeGUI();
 }
 
 AAX_Result AAXHostInstance::wakeDirectData()
 {
     return effectDirectData ? effectDirectData->TimerWakeup(&privateDataAccess) : kAAXSuccess;
+}
+
+AAX_Result AAXHostInstance::openEditor(const AAXEditorParent& parent)
+{
+    if (!hostGUI) {
+        if (const AAX_Result result = AAXHostGUI::create(makeGUI, controller, *effectParameters, hostGUI);
+            result != kAAXSuccess)
+            return result;
+        parameterChanges.clear();
+    }
+    return hostGUI->open(parent);
+}
+
+void AAXHostInstance::closeEditor()
+{
+    if (hostGUI)
+        hostGUI->close();
+}
+
+void AAXHostInstance::wakeGUI()
+{
+    if (hostGUI)
+        hostGUI->wake(parameterChanges.take());
 }
 
 AAX_Result AAXHostInstance::userEdit(const char* parameterId, double value)
@@ -237,7 +263,22 @@ AAX_Result AAXHostInstance::userEdit(const char* parameterId, double value)
 
 AAX_Result AAXHostInstance::automate(const char* parameterId, double value)
 {
-    return effectParameters->UpdateParameterNormalizedValue(parameterId, value, kAAXUpdateFromAutomation);
+    const AAX_Result result =
+        effectParameters->UpdateParameterNormalizedValue(parameterId, value, kAAXUpdateFromAutomation);
+    if (result == kAAXSuccess)
+        parameterChanges.note(parameterId);
+    return result;
+}
+
+void AAXHostInstance::noteEveryParameter()
+{
+    int32_t count = 0;
+    effectParameters->GetNumberOfParameters(&count);
+    for (int32_t i = 0; i < count; ++i) {
+        AAX_SParameterInfo info{};
+        if (effectParameters->GetParameterInfo(i, &info) == kAAXSuccess)
+            parameterChanges.note(info.identifier);
+    }
 }
 
 AAX_Result AAXHostInstance::getChunk(AAX_CTypeID chunkId, std::vector<std::byte>& data)
@@ -255,7 +296,10 @@ AAX_Result AAXHostInstance::getChunk(AAX_CTypeID chunkId, std::vector<std::byte>
 AAX_Result AAXHostInstance::setChunk(AAX_CTypeID chunkId, std::span<const std::byte> data)
 {
     AAXChunkRecord record(chunkId, data);
-    return effectParameters->SetChunk(chunkId, record.get());
+    const AAX_Result result = effectParameters->SetChunk(chunkId, record.get());
+    if (result == kAAXSuccess)
+        noteEveryParameter();
+    return result;
 }
 
 AAX_Result AAXHostInstance::saveChunks(std::vector<SavedChunk>& chunks)

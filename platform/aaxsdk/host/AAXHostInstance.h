@@ -1,12 +1,15 @@
 // One plug-in instance as the in-process AAX host runs it: the objects made
 // through the bundle's creation procedures, one algorithm instance with the
 // fields of the chosen configuration, the host's controller and automation,
-// render calls on real buffers, the main-thread timer and the chunks.
+// render calls on real buffers, the main-thread timers, the editor and the
+// chunks.
 #pragma once
 
 #include "AAXChunkRecord.h"
 #include "AAXFieldMemory.h"
 #include "AAXHostAutomation.h"
+#include "AAXHostGUI.h"
+#include "AAXParameterUpdates.h"
 #include "AAXRecordedDescription.h"
 #include "AAX_IController.h"
 #include "AAX_IPrivateDataAccess.h"
@@ -25,8 +28,9 @@ public:
     // Null with a message in `error` when the configuration cannot be run.
     static std::unique_ptr<AAXHostInstance> create(const AAXRecordedEffect& effect, int configuration,
                                                    std::string& error);
-    // The host's order: the algorithm instance is removed and its fields
-    // discarded, then the direct-data and the parameters object are released.
+    // The host's order: the editor is closed and the GUI object released,
+    // the algorithm instance is removed and its fields discarded, then the
+    // direct-data and the parameters object are released.
     ~AAXHostInstance();
     AAXHostInstance(const AAXHostInstance&) = delete;
     AAXHostInstance& operator=(const AAXHostInstance&) = delete;
@@ -52,12 +56,30 @@ public:
     static bool renderTogether(std::span<AAXHostInstance* const> instances, std::span<const Block> blocks);
 
     // The host's main thread between blocks: the plug-in's automation
-    // requests are answered, then the direct-data object is woken.
+    // requests are answered, then the direct-data object is woken, then the
+    // GUI object (wakeGUI).
     void idle();
     int processAutomationRequests() { return hostAutomation.processRequests(*effectParameters); }
     AAX_Result wakeDirectData();
 
-    // The host's own control of a parameter, and automation playback.
+    // The editor, on the main thread (see AAXHostGUI). The first open makes
+    // the GUI object; kAAXErrorMissingObject when the effect has no GUI
+    // procedure or it makes no GUI object.
+    AAX_Result openEditor(const AAXEditorParent& parent = {});
+    void closeEditor();
+    // Closes the editor and releases the GUI object; a later open makes a new one.
+    void destroyGUI() { hostGUI.reset(); }
+    // Null until the first open.
+    AAXHostGUI* gui() const { return hostGUI.get(); }
+    // ParameterUpdated for every parameter the host changed since the last
+    // wake (its echoes of the plug-in's requests, the user's edits,
+    // automation, restored chunks), then the GUI timer. Changes made before
+    // the GUI object existed are not reported: it reads the values as they
+    // are when it opens.
+    void wakeGUI();
+
+    // The host's own control of a parameter, and automation playback;
+    // both are reported to the GUI object at its next wake.
     AAX_Result userEdit(const char* parameterId, double value);
     AAX_Result automate(const char* parameterId, double value);
 
@@ -69,6 +91,8 @@ public:
     // In the order they were saved.
     AAX_Result restoreChunks(const std::vector<SavedChunk>& chunks);
     AAX_Result getChunk(AAX_CTypeID chunkId, std::vector<std::byte>& data);
+    // A chunk that loads may have changed any parameter: every one is
+    // reported to the GUI object.
     AAX_Result setChunk(AAX_CTypeID chunkId, std::span<const std::byte> data);
 
     // Meter taps are read after every block and lowered to 0, as a host
@@ -124,15 +148,19 @@ private:
     void prepare(const Block& block);
     void readMeters();
     AAXFieldMemory* privateField(AAX_CFieldIndex field, uint32_t offset, uint32_t size) const;
+    void noteEveryParameter();
 
     AAXRecordedComponent configuration;
     AAX_CProcessProc callback = nullptr;
     AAX_CInstanceInitProc instanceInit = nullptr;
     Controller controller{*this};
-    AAXHostAutomation hostAutomation;
+    AAXParameterUpdates parameterChanges;
+    AAXHostAutomation hostAutomation{parameterChanges};
     PrivateDataAccess privateDataAccess{*this};
     AAX_IEffectParameters* effectParameters = nullptr;
     AAX_IEffectDirectData* effectDirectData = nullptr;
+    AAX_CCreateObjectProc makeGUI = nullptr;
+    std::unique_ptr<AAXHostGUI> hostGUI;
     bool algorithmAdded = false;
 
     std::vector<void*> context;

@@ -1,0 +1,48 @@
+// The keyboard map of the X server through xkbcommon: key events become key
+// symbols with the modifiers and the group the event carries, and the map is
+// read again when the server changes it.
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+
+struct xkb_context;
+struct xkb_keymap;
+struct xkb_state;
+
+namespace VSTGUI::X11 {
+
+class Keyboard {
+public:
+    Keyboard() = default;
+    ~Keyboard();
+    Keyboard(const Keyboard&) = delete;
+    Keyboard& operator=(const Keyboard&) = delete;
+
+    // False when the server has no keyboard extension: keys then type nothing.
+    bool setUp(xcb_connection_t* connection);
+    bool isReady() const { return state != nullptr; }
+    // The keyboard extension's events, which the connection hands here.
+    bool isKeyboardEvent(const xcb_generic_event_t& event) const;
+    void handleEvent(const xcb_generic_event_t& event);
+
+    // The symbol of a key event's key, with the modifiers and group of the
+    // event's state word; 0 when there is none.
+    uint32_t keysymFor(xcb_keycode_t keycode, uint16_t state);
+    // A key that types `keysym` without modifiers; 0 when none does (for the
+    // tools and tests that type through the server).
+    xcb_keycode_t keycodeFor(uint32_t keysym) const;
+
+private:
+    bool loadKeymap();
+
+    xcb_connection_t* connection = nullptr;
+    xkb_context* context = nullptr;
+    xkb_keymap* keymap = nullptr;
+    xkb_state* state = nullptr;
+    int32_t deviceId = -1;
+    uint8_t firstEvent = 0;
+};
+
+}  // namespace VSTGUI::X11

@@ -1,0 +1,21 @@
+// The monitors of the X display, from RandR.
+#pragma once
+
+#include "MonitorGeometry.h"
+
+#include <vector>
+
+namespace VSTGUI::X11 {
+
+class Connection;
+
+// RandR's active monitors in root pixels; the whole screen as one monitor
+// when the server has no RandR 1.5 or reports none.
+std::vector<MonitorArea> queryMonitors(Connection& connection);
+
+// The screen list of the display the editors use: origin at the bottom-left
+// corner of the primary screen, y upwards, the primary first. Uses the open
+// connection or opens one for the question; empty without an X server.
+std::vector<ScreenFrame> listScreenFrames();
+
+}  // namespace VSTGUI::X11
