@@ -61,7 +61,8 @@ fuzz() {
 }
 
 # Every factory preset through the command-line host and the built plug-in,
-# one WAV file each, and a spectrogram of each beside it.
+# one WAV file each, and a spectrogram of each beside it; then the editor of
+# a fresh instance, front and rear panel.
 render_demo() {
   local folder=$1
   rm -rf "$folder"
@@ -73,6 +74,8 @@ render_demo() {
   for wav in "$folder"/*.wav; do
     sox -V1 "$wav" -n spectrogram -x 1200 -y 513 -z 100 -t "$(basename "$wav" .wav)" -o "${wav%.wav}.png"
   done
+  build/tools/klv-render-editor "$folder/editor-front.png" --panel front
+  build/tools/klv-render-editor "$folder/editor-rear.png" --panel rear
 }
 
 case "${1:-}" in

@@ -1,16 +1,23 @@
 // What the editor's idle costs when something must be redrawn: the whole
-// front panel (a newly opened editor, a zoom change) and one knob (a drag),
-// at zoom 1 and 2.
+// editor with its front panel (a newly opened editor, a zoom change) and one
+// knob (a drag), at zoom 1 and 2.
+#include "EditorPreview.h"
 #include "KLVBaseControl.h"
-#include "PanelPreview.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+EditorPreview::Settings settingsAtZoom(double zoom)
+{
+    EditorPreview::Settings settings = EditorPreview::freshInstance();
+    settings.zoom = zoom;
+    return settings;
+}
+
 void WholeFrontPanelRedraw(benchmark::State& state)
 {
-    PanelPreview preview(false, 0.5, double(state.range(0)));
+    EditorPreview preview(settingsAtZoom(double(state.range(0))));
     for (auto _ : state) {
         preview.markAll();
         preview.idle();
@@ -20,7 +27,7 @@ BENCHMARK(WholeFrontPanelRedraw)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void OneKnobRedraw(benchmark::State& state)
 {
-    PanelPreview preview(false, 0.5, double(state.range(0)));
+    EditorPreview preview(settingsAtZoom(double(state.range(0))));
     preview.idle();
     KLVBaseControl* decay = preview.knob(2);
     double value = 0.0;

@@ -14,15 +14,22 @@ namespace {
 
 constexpr int kCouldNotStart = 127;
 
+// The argument vector as exec takes it, pointing into `arguments`.
+std::vector<char*> argumentVector(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    for (const auto& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
 // Starts the program; with `actions` its standard output goes where they say.
 bool spawnProgram(const std::vector<std::string>& arguments, const posix_spawn_file_actions_t* actions, pid_t& child)
 {
     if (arguments.empty())
         return false;
-    std::vector<char*> argv;
-    for (const auto& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv = argumentVector(arguments);
     return posix_spawnp(&child, argv[0], actions, nullptr, argv.data(), environ) == 0;
 }
 
@@ -81,6 +88,26 @@ int runProgram(const std::vector<std::string>& arguments, std::string& standardO
         readAll(pipeEnds[0], standardOutput);
     close(pipeEnds[0]);
     return started ? waitForProgram(child) : kCouldNotStart;
+}
+
+int startProgram(const std::vector<std::string>& arguments)
+{
+    if (arguments.empty())
+        return kCouldNotStart;
+    // Made before the fork: in the child of a threaded process nothing may
+    // allocate.
+    std::vector<char*> argv = argumentVector(arguments);
+    const pid_t middle = fork();
+    if (middle < 0)
+        return kCouldNotStart;
+    if (middle == 0) {
+        // The program's parent ends at once, so the program passes to the
+        // system's init, which reaps it; the spawn's answer says whether it
+        // could start.
+        pid_t program = 0;
+        _exit(posix_spawnp(&program, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? 0 : kCouldNotStart);
+    }
+    return waitForProgram(middle) == 0 ? 0 : kCouldNotStart;
 }
 
 bool haveDesktopDisplay()

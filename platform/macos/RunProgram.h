@@ -1,5 +1,5 @@
-// Runs a helper program with an argument vector (never through a shell) and
-// waits for it.
+// Runs a helper program with an argument vector (never through a shell),
+// waiting for it or not.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +15,12 @@ int runProgram(const std::vector<std::string>& arguments);
 // dropped, so the program never blocks on a full pipe).
 inline constexpr std::size_t kMaxCapturedOutput = 64 * 1024;
 int runProgram(const std::vector<std::string>& arguments, std::string& standardOutput);
+
+// Starts the program and returns at once: 0 when it runs, 127 when it could
+// not be started. It is not this process's child (a short-lived process in
+// between is reaped here before the call returns), so the caller never waits
+// for it and no zombie is left when it ends.
+int startProgram(const std::vector<std::string>& arguments);
 
 // Whether there is a desktop session to show a helper's window on.
 bool haveDesktopDisplay();

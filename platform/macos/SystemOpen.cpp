@@ -3,8 +3,11 @@
 #include "RunProgram.h"
 
 #include <mutex>
+#include <sys/stat.h>
 
 namespace {
+
+constexpr int kNoSuchFile = 1;
 
 std::mutex runnerMutex;
 SystemOpenRunner replacement;
@@ -26,5 +29,9 @@ int systemOpen(const std::string& target)
     }
     if (runner)
         return runner(target);
-    return runProgram({"xdg-open", target});
+    // Whether a file is there is known only here: the opener is not waited for.
+    struct stat file;
+    if (target.starts_with('/') && stat(target.c_str(), &file) != 0)
+        return kNoSuchFile;
+    return startProgram({"xdg-open", target});
 }

@@ -1,14 +1,20 @@
 #include "KLVHelpLinks.h"
 
 #include "NSAlert.h"
+#include "ScopedEnvironment.h"
 #include "SystemOpen.h"
+#include "WaitForFile.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
-#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -65,17 +71,68 @@ TEST_F(HelpLinksTest, TheWebSiteOpensAsOneArgumentAndFailsSilently)
     EXPECT_TRUE(alerts.empty());
 }
 
-// The real command, without a shell: a file name full of shell syntax is
-// handed over as it is and cannot run anything.
-TEST(SystemOpenCommand, ShellSyntaxInTheTargetRunsNothing)
+// The real command, with an opener of the test's own first on the path: it
+// writes down what it was given and then stays open, as a browser started
+// by it would.
+class SystemOpenCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string opener = folder.path() + "/xdg-open";
+        std::ofstream(opener) << "#!/bin/sh\n"
+                                 "echo $$ > '" << pidFile << ".part' && mv '" << pidFile << ".part' '" << pidFile << "'\n"
+                                 "printf '%s' \"$1\" > '" << record << ".part' && mv '" << record << ".part' '" << record << "'\n"
+                                 "exec sleep 60\n";
+        std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+        path.emplace("PATH", (folder.path() + ":" + std::getenv("PATH")).c_str());
+    }
+    void TearDown() override
+    {
+        if (openerPid > 0)
+            kill(openerPid, SIGKILL);
+    }
+
+    // What the opener was given, once it has started.
+    std::string openedTarget()
+    {
+        if (!waitForFile(record))
+            return "(the opener never started)";
+        openerPid = pid_t(std::stol(readWholeFile(pidFile)));
+        return readWholeFile(record);
+    }
+
+    ScopedTemporaryFolder folder;
+    std::string record = folder.path() + "/opened";
+    std::string pidFile = folder.path() + "/pid";
+    std::optional<ScopedEnvironmentVariable> path;
+    pid_t openerPid = 0;
+};
+
+TEST_F(SystemOpenCommand, TheCallReturnsWhileTheOpenedProgramRuns)
 {
-    const std::string marker = testing::TempDir() + "klv-open-marker";
-    std::remove(marker.c_str());
-    const std::string target = testing::TempDir() + "missing; touch " + marker + " #.pdf";
-    setenv("DISPLAY", "", 1);  // keep xdg-open from starting anything graphical
-    const int result = systemOpen(target);
-    EXPECT_NE(result, 0);
-    EXPECT_NE(access(marker.c_str(), F_OK), 0) << "the shell syntax was not run";
+    ASSERT_EQ(systemOpen(kWebSiteAddress), 0);
+    EXPECT_EQ(openedTarget(), kWebSiteAddress);
+    EXPECT_EQ(kill(openerPid, 0), 0) << "the opener still runs";
+    errno = 0;
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD) << "nothing is left for this process to reap";
+}
+
+TEST_F(SystemOpenCommand, ShellSyntaxInTheTargetIsHandedOverAsItIs)
+{
+    // A shell would make the marker in the working folder.
+    const std::string marker = "klv-open-marker";
+    const std::string target = folder.path() + "/manual; touch " + marker + " #.pdf";
+    std::ofstream(target) << "%PDF";
+    ASSERT_EQ(systemOpen(target), 0);
+    EXPECT_EQ(openedTarget(), target) << "one argument: the whole path, spaces and all";
+    EXPECT_FALSE(std::filesystem::exists(marker)) << "the shell syntax was not run";
+}
+
+TEST_F(SystemOpenCommand, AFileThatIsNotThereStartsNothing)
+{
+    EXPECT_EQ(systemOpen(folder.path() + "/missing.pdf"), 1);
+    EXPECT_FALSE(std::filesystem::exists(record));
 }
 
 }  // namespace
