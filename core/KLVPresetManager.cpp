@@ -163,6 +163,35 @@ void KLVPresetManager::commitBank()
     commitPreset(static_cast<int>(currentPreset));
 }
 
+void KLVPresetManager::selectPreset(int64_t preset)
+{
+    if (preset < 0 || preset >= kNumPresets)
+        return;
+    std::lock_guard lock(mutex);
+    currentPreset = preset;
+    compareBuffer = storedBank[preset];
+}
+
+void KLVPresetManager::compareWithStored()
+{
+    std::lock_guard lock(mutex);
+    KLVPreset& working = workingBank[currentPreset];
+    const KLVPreset& stored = storedBank[currentPreset];
+    auto sameValues = [](const KLVPreset& a, const KLVPreset& b) {
+        return std::memcmp(a.values, b.values, sizeof a.values) == 0;
+    };
+    if (sameValues(working, stored) && sameValues(compareBuffer, stored)) {
+        editedFlags[currentPreset] = 0;
+    } else if (!editedFlags[currentPreset]) {
+        working = compareBuffer;
+        editedFlags[currentPreset] = 1;
+    } else {
+        compareBuffer = working;
+        working = stored;
+        editedFlags[currentPreset] = 0;
+    }
+}
+
 void KLVPresetManager::renameCurrentPreset(const char* name)
 {
     if (!name)

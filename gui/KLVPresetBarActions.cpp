@@ -92,8 +92,11 @@ void KLVPresetBarEditor::valueChanged(int tag, double value)
         refresh();
         break;
     case kTagCompare:
-        if (presetManager)
-            compare();
+        if (presetManager) {
+            presetManager->compareWithStored();
+            pushPresetToEngine();
+            updatePresetNameDisplay();
+        }
         break;
     case kTagOpenManual:
         if (presetManager)
@@ -215,8 +218,8 @@ void KLVPresetBarEditor::choosePreset()
 {
     if (barContainer && presetMenu && nameControl) {
         const int index = takeChoice(presetMenu);
-        if (index >= 0 && index <= kLastPreset)
-            selectPreset(index);
+        if (presetManager)
+            presetManager->selectPreset(index);
     }
     refresh();
 }
@@ -246,48 +249,10 @@ void KLVPresetBarEditor::nudgePreset(double value)
     if (presetManager) {
         std::lock_guard lock(presetManager->bankLock());
         const int64_t current = presetManager->currentPreset;
-        selectPreset(v > 0.5f ? std::min<int64_t>(current + 1, kLastPreset) : std::max<int64_t>(current - 1, 0));
+        presetManager->selectPreset(v > 0.5f ? std::min<int64_t>(current + 1, kLastPreset)
+                                             : std::max<int64_t>(current - 1, 0));
     }
     refresh();
-}
-
-// The working preset keeps its edits; the compare copy starts from the
-// stored version.
-void KLVPresetBarEditor::selectPreset(int64_t preset)
-{
-    if (!presetManager)
-        return;
-    std::lock_guard lock(presetManager->bankLock());
-    presetManager->currentPreset = preset;
-    presetManager->compareBuffer = presetManager->storedBank[preset];
-}
-
-// Switches an edited preset between its stored setting (mark off) and the
-// edited one, which the compare copy keeps meanwhile (mark on).
-void KLVPresetBarEditor::compare()
-{
-    {
-        KLVPresetManager& manager = *presetManager;
-        std::lock_guard lock(manager.bankLock());
-        const auto p = std::size_t(manager.currentPreset);
-        KLVPreset& working = manager.workingBank[p];
-        const KLVPreset& stored = manager.storedBank[p];
-        auto sameValues = [](const KLVPreset& a, const KLVPreset& b) {
-            return std::memcmp(a.values, b.values, sizeof a.values) == 0;
-        };
-        if (sameValues(working, stored) && sameValues(manager.compareBuffer, stored)) {
-            manager.editedFlags[p] = 0;
-        } else if (!manager.editedFlags[p]) {
-            working = manager.compareBuffer;
-            manager.editedFlags[p] = 1;
-        } else {
-            manager.compareBuffer = working;
-            working = stored;
-            manager.editedFlags[p] = 0;
-        }
-    }
-    pushPresetToEngine();
-    updatePresetNameDisplay();
 }
 
 void KLVPresetBarEditor::loadFile(bool bank)

@@ -245,8 +245,6 @@ private:
     void choosePreset();
     void chooseZoomSize();
     void nudgePreset(double value);
-    void selectPreset(int64_t preset);
-    void compare();
     void loadFile(bool bank);
     void saveFileAs(bool bank);
     void togglePanel(int tag);
