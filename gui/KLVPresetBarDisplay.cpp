@@ -157,10 +157,13 @@ void KLVPresetBarEditor::updateZoomFromSettings()
     // Without a frame the zoom stays as it is, and the next open applies it.
     if (factor != zoom)
         setZoom(factor);
+    // The bank keeps the percent that is applied, unless a newer one has
+    // arrived meanwhile.
     const int32_t applied = int32_t(factor * 100.0 + 0.5);
     if (applied != percent) {
         std::lock_guard lock(presetManager->bankLock());
-        presetManager->zoomPercent = applied;
+        if (presetManager->zoomPercent == percent)
+            presetManager->zoomPercent = applied;
     }
     showZoomTexts();
 }
