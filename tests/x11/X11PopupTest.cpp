@@ -398,6 +398,21 @@ TEST_F(MenuPopup, InThePopupStyleTheCurrentItemLiesOverTheView)
     EXPECT_EQ(menu->getLastResult(), kPlatformMenuDismissed);
 }
 
+TEST_F(MenuPopup, ARunnerATestInstallsIsAskedInsteadOfTheDesktop)
+{
+    std::vector<PlatformMenuRequest> asked;
+    setPlatformMenuRunner([&](const PlatformMenuRequest& request) {
+        asked.push_back(request);
+        return 4;
+    });
+    EXPECT_FALSE(popupAndDo([](const MenuWindow::OpenMenu&) {}));
+    setPlatformMenuRunner(nullptr);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].platformFrame, frame->getPlatformFrame());
+    EXPECT_EQ(menu->getLastResult(), 4);
+    EXPECT_TRUE(floatingWindows(*host).empty());
+}
+
 TEST_F(MenuPopup, AMenuOfAHeadlessFrameIsDismissedWithoutAWindow)
 {
     auto* headless = new CFrame(CRect(0, 0, 100, 100), nullptr);
