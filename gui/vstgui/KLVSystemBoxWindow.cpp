@@ -112,6 +112,8 @@ void KLV_TsRn_0x010900_SystemBoxWindow::setUpWindow()
             request.guardFrames.push_back(guard->frame());
     }
     request.windowLevel = level;
+    if (pCKLVTextEdit && !pCKLVTextEdit->noBackground)
+        request.backgroundColor = calibrated(pCKLVTextEdit->getBackColor());
     request.look = textField->look();
     request.state = textField->state();
     PopupTextWindow* window = makePopupTextWindow(request, *this);

@@ -1,24 +1,31 @@
 #include "KLVPopupTextHook.h"
 
+#include "DesktopHook.h"
+
 #include <utility>
 
 namespace {
 
-PopupTextWindowMaker& installedMaker()
+VSTGUI::DesktopHook<PopupTextWindowMaker>& makerHook()
 {
-    static PopupTextWindowMaker maker;
-    return maker;
+    static VSTGUI::DesktopHook<PopupTextWindowMaker> hook;
+    return hook;
 }
 
 }  // namespace
 
 void setPopupTextWindowMaker(PopupTextWindowMaker maker)
 {
-    installedMaker() = std::move(maker);
+    makerHook().install(std::move(maker));
+}
+
+void setDesktopPopupTextWindowMaker(PopupTextWindowMaker maker)
+{
+    makerHook().setDesktop(std::move(maker));
 }
 
 PopupTextWindow* makePopupTextWindow(const PopupTextRequest& request, PopupTextEvents& events)
 {
-    const PopupTextWindowMaker maker = installedMaker();
+    const PopupTextWindowMaker maker = makerHook().get();
     return maker ? maker(request, events) : nullptr;
 }

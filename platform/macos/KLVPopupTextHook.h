@@ -10,11 +10,13 @@
 // the loss of the focus confirm). The desktop only shows the windows, draws
 // the field as it is told, and reports what the user does.
 //
-// Plugging a desktop in: install a maker with setPopupTextWindowMaker (main
-// thread, before editors open). For each popup the maker receives the
-// request and the popup's event sink, shows the windows at once and returns
-// its window object, or null when it cannot show them (the edit then ends
-// as cancelled). Until a maker is installed none is shown.
+// For each popup the maker receives the request and the popup's event sink,
+// shows the windows at once and returns its window object, or null when it
+// cannot show them (the edit then ends as cancelled). Two makers may be in
+// place (DesktopHook.h), both set on the main thread: the one installed with
+// setPopupTextWindowMaker (tests install a script; it wins), else the
+// desktop's own (the X11 desktop sets it when its connection first opens; it
+// shows popups while a connection is open). With neither none is shown.
 //
 // Life of one popup, all on the main thread:
 // - the maker shows the windows; update() redraws the field whenever its
@@ -71,6 +73,11 @@ struct PopupTextRequest {
     NSRect fieldFrame;   // the field, in the popup's own coordinates (bottom-left origin)
     std::vector<NSRect> guardFrames;  // ordered behind the popup; empty with one screen
     int32_t windowLevel = 25;         // above the host's windows and menus
+    // What lies under the field: the edited view's back colour, when the
+    // view fills one. The field draws no background of its own; a desktop
+    // that cannot show what lies beneath its windows fills the field with
+    // this colour (or one of its own choice without).
+    std::optional<NSColor> backgroundColor;
     PopupTextFieldLook look;
     PopupTextFieldState state;
 };
@@ -109,8 +116,10 @@ protected:
 
 using PopupTextWindowMaker = std::function<PopupTextWindow*(const PopupTextRequest& request, PopupTextEvents& events)>;
 
-// An empty function restores the default, which shows nothing.
+// An empty function takes the installed maker out again.
 void setPopupTextWindowMaker(PopupTextWindowMaker maker);
+// The desktop's maker, for when none is installed.
+void setDesktopPopupTextWindowMaker(PopupTextWindowMaker maker);
 
 // The installed maker's window for the request, or null.
 PopupTextWindow* makePopupTextWindow(const PopupTextRequest& request, PopupTextEvents& events);

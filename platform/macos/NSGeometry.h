@@ -6,16 +6,22 @@
 struct NSPoint {
     double x = 0;
     double y = 0;
+
+    constexpr bool operator==(const NSPoint&) const = default;
 };
 
 struct NSSize {
     double width = 0;
     double height = 0;
+
+    constexpr bool operator==(const NSSize&) const = default;
 };
 
 struct NSRect {
     NSPoint origin;
     NSSize size;
+
+    constexpr bool operator==(const NSRect&) const = default;
 };
 
 constexpr NSRect NSMakeRect(double x, double y, double width, double height)

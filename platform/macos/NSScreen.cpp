@@ -1,29 +1,35 @@
 #include "NSScreen.h"
 
+#include "DesktopHook.h"
+
 #include <utility>
 
 namespace NSScreen {
 
 namespace {
 
-ListProvider& installedProvider()
+VSTGUI::DesktopHook<ListProvider>& screenHook()
 {
-    static ListProvider provider;
-    return provider;
+    static VSTGUI::DesktopHook<ListProvider> hook;
+    return hook;
 }
 
 }  // namespace
 
 std::vector<NSRect> screenFrames()
 {
-    // A copy, so that a provider may replace itself while it answers.
-    const ListProvider provider = installedProvider();
+    const ListProvider provider = screenHook().get();
     return provider ? provider() : std::vector<NSRect>();
 }
 
 void setScreenListProvider(ListProvider provider)
 {
-    installedProvider() = std::move(provider);
+    screenHook().install(std::move(provider));
+}
+
+void setDesktopScreenListProvider(ListProvider provider)
+{
+    screenHook().setDesktop(std::move(provider));
 }
 
 }  // namespace NSScreen

@@ -1,110 +1,10 @@
 #include "NSTextField.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 
 namespace {
-
-// The code point of the well-formed UTF-8 sequence at `text[at]` and its
-// length in bytes; length 0 for a byte that starts no such sequence
-// (overlong forms, surrogates and values past U+10FFFF included).
-struct Decoded {
-    char32_t codePoint = 0;
-    size_t length = 0;
-};
-
-Decoded decodeAt(const std::string& text, size_t at)
-{
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return {lead, 1};
-    size_t length = 0;
-    char32_t codePoint = 0;
-    char32_t smallest = 0;
-    if ((lead & 0xe0) == 0xc0) {
-        length = 2, codePoint = lead & 0x1f, smallest = 0x80;
-    } else if ((lead & 0xf0) == 0xe0) {
-        length = 3, codePoint = lead & 0x0f, smallest = 0x800;
-    } else if ((lead & 0xf8) == 0xf0) {
-        length = 4, codePoint = lead & 0x07, smallest = 0x10000;
-    } else {
-        return {};
-    }
-    if (at + length > text.size())
-        return {};
-    for (size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xc0) != 0x80)
-            return {};
-        codePoint = (codePoint << 6) | (byte(i) & 0x3f);
-    }
-    if (codePoint < smallest || codePoint > 0x10ffff || (codePoint >= 0xd800 && codePoint <= 0xdfff))
-        return {};
-    return {codePoint, length};
-}
-
-// A single-line field holds no control characters and no line breaks.
-bool isPrintable(char32_t codePoint)
-{
-    return codePoint >= 0x20 && codePoint != 0x7f && !(codePoint >= 0x80 && codePoint < 0xa0) &&
-           codePoint != 0x2028 && codePoint != 0x2029;
-}
-
-std::string printableText(const char* utf8)
-{
-    std::string source = utf8 ? utf8 : "";
-    std::string kept;
-    for (size_t at = 0; at < source.size();) {
-        const Decoded decoded = decodeAt(source, at);
-        if (decoded.length == 0) {
-            ++at;  // a stray byte
-            continue;
-        }
-        if (isPrintable(decoded.codePoint))
-            kept.append(source, at, decoded.length);
-        at += decoded.length;
-    }
-    return kept;
-}
-
-std::string encode(char32_t codePoint)
-{
-    std::string out;
-    if (codePoint < 0x80) {
-        out += char(codePoint);
-    } else if (codePoint < 0x800) {
-        out += char(0xc0 | (codePoint >> 6));
-        out += char(0x80 | (codePoint & 0x3f));
-    } else if (codePoint < 0x10000) {
-        out += char(0xe0 | (codePoint >> 12));
-        out += char(0x80 | ((codePoint >> 6) & 0x3f));
-        out += char(0x80 | (codePoint & 0x3f));
-    } else {
-        out += char(0xf0 | (codePoint >> 18));
-        out += char(0x80 | ((codePoint >> 12) & 0x3f));
-        out += char(0x80 | ((codePoint >> 6) & 0x3f));
-        out += char(0x80 | (codePoint & 0x3f));
-    }
-    return out;
-}
-
-// The text only ever holds whole characters, so a boundary is any byte that
-// is not a continuation byte.
-size_t previousBoundary(const std::string& text, size_t at)
-{
-    if (at == 0)
-        return 0;
-    do
-        --at;
-    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xc0) == 0x80);
-    return at;
-}
-
-size_t nextBoundary(const std::string& text, size_t at)
-{
-    if (at >= text.size())
-        return text.size();
-    return at + std::max<size_t>(1, decodeAt(text, at).length);
-}
 
 // The field editor's bindings of the Mac's Control key.
 const char* controlKeyCommand(int32_t character)
@@ -150,7 +50,7 @@ NSTextField::NSTextField(const NSRect& frame) : fieldFrame(frame)
 
 void NSTextField::setStringValue(const char* utf8)
 {
-    text = printableText(utf8);
+    text = Utf8::printable(utf8 ? utf8 : "");
     anchor = 0;
     caret = text.size();
     notifyChange();
@@ -229,8 +129,9 @@ void NSTextField::keyDown(const VSTGUI::VstKeyCode& key)
             doCommand(command);
         return;
     }
-    if (key.character <= 0x10ffff)
-        insertText(encode(char32_t(key.character)).c_str());
+    std::string typed;
+    Utf8::append(typed, char32_t(key.character));
+    insertText(typed.c_str());
 }
 
 void NSTextField::insertText(const char* utf8)
@@ -238,7 +139,7 @@ void NSTextField::insertText(const char* utf8)
     if (!enabled || !editable)
         return;
     // Nothing printable replaces nothing: the selection stays.
-    const std::string printable = printableText(utf8);
+    const std::string printable = Utf8::printable(utf8 ? utf8 : "");
     if (!printable.empty())
         replaceSelection(printable);
 }
@@ -272,13 +173,13 @@ void NSTextField::performCommand(const std::string& command)
 {
     const bool hasSelection = anchor != caret;
     if (command == "moveLeft:" || command == "moveBackward:")
-        moveCaret(hasSelection ? selectionStart() : previousBoundary(text, caret), false);
+        moveCaret(hasSelection ? selectionStart() : Utf8::previousBoundary(text, caret), false);
     else if (command == "moveRight:" || command == "moveForward:")
-        moveCaret(hasSelection ? selectionEnd() : nextBoundary(text, caret), false);
+        moveCaret(hasSelection ? selectionEnd() : Utf8::nextBoundary(text, caret), false);
     else if (command == "moveLeftAndModifySelection:")
-        moveCaret(previousBoundary(text, caret), true);
+        moveCaret(Utf8::previousBoundary(text, caret), true);
     else if (command == "moveRightAndModifySelection:")
-        moveCaret(nextBoundary(text, caret), true);
+        moveCaret(Utf8::nextBoundary(text, caret), true);
     else if (command == "moveToBeginningOfDocument:" || command == "moveToBeginningOfParagraph:")
         moveCaret(0, false);
     else if (command == "moveToEndOfDocument:" || command == "moveToEndOfParagraph:")
@@ -292,9 +193,9 @@ void NSTextField::performCommand(const std::string& command)
     else if (command == "deleteBackward:" || command == "deleteForward:") {
         if (!hasSelection) {
             if (command == "deleteBackward:")
-                anchor = previousBoundary(text, caret);
+                anchor = Utf8::previousBoundary(text, caret);
             else
-                anchor = nextBoundary(text, caret);
+                anchor = Utf8::nextBoundary(text, caret);
         }
         replaceSelection("");
     } else if (command == "deleteToEndOfParagraph:") {

@@ -2,24 +2,29 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace VSTGUI::PangoText {
 
 namespace {
 
 // Sizes are pixels, as they are on the platform the editor was drawn for.
-PangoFontDescription* describe(const CFontDesc& font)
+PangoFontDescription* describe(const CFontDesc& font, int32_t weight)
 {
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, font.getName()[0] ? font.getName() : "Sans");
     pango_font_description_set_absolute_size(description, font.getSize() > 0 ? font.getSize() * PANGO_SCALE : PANGO_SCALE);
-    pango_font_description_set_weight(description,
-                                      (font.getStyle() & kBoldFace) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    if (weight <= 0)
+        weight = (font.getStyle() & kBoldFace) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL;
+    pango_font_description_set_weight(description, PangoWeight(std::clamp(weight, 100, 1000)));
     pango_font_description_set_style(description,
                                      (font.getStyle() & kItalicFace) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     return description;
 }
 
-PangoLayout* makeLayout(cairo_t* cairo, const CFontDesc& font, const char* text, bool antialias = true)
+PangoLayout* makeLayout(cairo_t* cairo, const CFontDesc& font, std::string_view text, bool antialias = true,
+                        int32_t weight = 0)
 {
     PangoLayout* layout = pango_cairo_create_layout(cairo);
     // Unhinted metrics, so that a line measures the same at every zoom.
@@ -29,7 +34,7 @@ PangoLayout* makeLayout(cairo_t* cairo, const CFontDesc& font, const char* text,
     pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
     cairo_font_options_destroy(options);
     pango_layout_context_changed(layout);
-    PangoFontDescription* description = describe(font);
+    PangoFontDescription* description = describe(font, weight);
     pango_layout_set_font_description(layout, description);
     pango_font_description_free(description);
     if (font.getStyle() & (kUnderlineFace | kStrikethroughFace)) {
@@ -42,7 +47,7 @@ PangoLayout* makeLayout(cairo_t* cairo, const CFontDesc& font, const char* text,
         pango_attr_list_unref(attributes);
     }
     pango_layout_set_single_paragraph_mode(layout, TRUE);
-    pango_layout_set_text(layout, text, -1);
+    pango_layout_set_text(layout, text.data(), int(text.size()));
     return layout;
 }
 
@@ -51,7 +56,7 @@ PangoLayout* makeLayout(cairo_t* cairo, const CFontDesc& font, const char* text,
 Metrics measure(cairo_t* cairo, const CFontDesc& font, const char* text)
 {
     Metrics metrics;
-    PangoLayout* layout = makeLayout(cairo, font, text);
+    PangoLayout* layout = makeLayout(cairo, font, text ? text : "");
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     metrics.width = double(logical.width) / PANGO_SCALE;
@@ -66,12 +71,70 @@ Metrics measure(cairo_t* cairo, const CFontDesc& font, const char* text)
 void show(cairo_t* cairo, const CFontDesc& font, const char* text, const CPoint& origin, bool antialias)
 {
     cairo_save(cairo);
-    PangoLayout* layout = makeLayout(cairo, font, text, antialias);
+    PangoLayout* layout = makeLayout(cairo, font, text ? text : "", antialias);
     const double baseline = double(pango_layout_get_baseline(layout)) / PANGO_SCALE;
     cairo_move_to(cairo, origin.x, origin.y - baseline);
     pango_cairo_show_layout(cairo, layout);
     g_object_unref(layout);
     cairo_restore(cairo);
+}
+
+int32_t weightFromFontManager(int32_t weight)
+{
+    // Ultralight, thin, light, book, regular, medium, demibold, semibold,
+    // bold, extra bold, heavy, black and beyond.
+    static constexpr int32_t kWeights[] = {100, 100, 200, 300, 380, 400, 500, 600, 600, 700, 800, 900, 900, 1000};
+    return kWeights[std::clamp<int32_t>(weight, 0, int32_t(std::size(kWeights)) - 1)];
+}
+
+Line::Line(cairo_t* cairo, const CFontDesc& font, std::string_view text, int32_t weight)
+    : cairo(cairo), layout(makeLayout(cairo, font, text, true, weight))
+{
+}
+
+Line::~Line()
+{
+    g_object_unref(layout);
+}
+
+double Line::width() const
+{
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    return double(logical.width) / PANGO_SCALE;
+}
+
+double Line::height() const
+{
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    return double(logical.height) / PANGO_SCALE;
+}
+
+double Line::caretX(size_t offset) const
+{
+    PangoRectangle strong;
+    pango_layout_get_cursor_pos(layout, int(offset), &strong, nullptr);
+    return double(strong.x) / PANGO_SCALE;
+}
+
+void Line::setRangeColor(size_t start, size_t end, const CColor& color)
+{
+    PangoAttrList* attributes = pango_layout_get_attributes(layout);
+    attributes = attributes ? pango_attr_list_copy(attributes) : pango_attr_list_new();
+    PangoAttribute* foreground =
+        pango_attr_foreground_new(uint16_t(color.red * 257), uint16_t(color.green * 257), uint16_t(color.blue * 257));
+    foreground->start_index = unsigned(start);
+    foreground->end_index = unsigned(end);
+    pango_attr_list_change(attributes, foreground);
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+}
+
+void Line::show(const CPoint& origin)
+{
+    cairo_move_to(cairo, origin.x, origin.y);
+    pango_cairo_show_layout(cairo, layout);
 }
 
 }  // namespace VSTGUI::PangoText

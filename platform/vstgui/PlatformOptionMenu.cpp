@@ -1,28 +1,34 @@
 #include "PlatformOptionMenu.h"
 
+#include "DesktopHook.h"
+
 #include <utility>
 
 namespace VSTGUI {
 
 namespace {
 
-PlatformMenuRunner& installedRunner()
+DesktopHook<PlatformMenuRunner>& menuHook()
 {
-    static PlatformMenuRunner runner;
-    return runner;
+    static DesktopHook<PlatformMenuRunner> hook;
+    return hook;
 }
 
 }  // namespace
 
 void setPlatformMenuRunner(PlatformMenuRunner runner)
 {
-    installedRunner() = std::move(runner);
+    menuHook().install(std::move(runner));
+}
+
+void setDesktopMenuRunner(PlatformMenuRunner runner)
+{
+    menuHook().setDesktop(std::move(runner));
 }
 
 int32_t runPlatformMenu(const PlatformMenuRequest& request)
 {
-    // A copy: a runner may install another while its menu is open.
-    const PlatformMenuRunner runner = installedRunner();
+    const PlatformMenuRunner runner = menuHook().get();
     return runner ? runner(request) : kPlatformMenuDismissed;
 }
 

@@ -6,11 +6,13 @@
 // Disabled entries and separators cannot be chosen; an answer that names one,
 // or no entry at all, counts as a dismissal.
 //
-// Plugging a desktop in: install a runner with setPlatformMenuRunner (main
-// thread, before editors open). The runner shows the menu over the place,
-// runs its own event handling until the user answers, hides the menu and
-// returns. Tests install a script. Until a runner is installed every menu is
-// dismissed at once.
+// The runner shows the menu over the place, runs its own event handling
+// until the user answers, hides the menu and returns. Two runners may be in
+// place (DesktopHook.h), both set on the main thread: the one installed with
+// setPlatformMenuRunner (tests install a script; it wins), else the desktop's
+// own (the X11 desktop sets it when its connection first opens; it shows
+// menus at views of X11 frames and dismisses the others). With neither every
+// menu is dismissed at once.
 #pragma once
 
 #include "CGeometry.h"
@@ -52,8 +54,10 @@ inline constexpr int32_t kPlatformMenuDismissed = -1;
 
 using PlatformMenuRunner = std::function<int32_t(const PlatformMenuRequest& request)>;
 
-// An empty function restores the default, which dismisses every menu.
+// An empty function takes the installed runner out again.
 void setPlatformMenuRunner(PlatformMenuRunner runner);
+// The desktop's runner, for when none is installed.
+void setDesktopMenuRunner(PlatformMenuRunner runner);
 
 // The user's answer through the installed runner.
 int32_t runPlatformMenu(const PlatformMenuRequest& request);

@@ -240,6 +240,8 @@ TEST_F(PopupText, WhileThePopupIsOpenTheViewDrawsItsBackButNotItsText)
     editor.redraw();
     EXPECT_EQ(bright(), 0);
     EXPECT_EQ(editor.screen().getPixel(156, 4), VSTGUI::CColor(0, 0, 255, 255));
+    // For a desktop that cannot show the view through the field.
+    EXPECT_EQ(window->request.backgroundColor, NSColor::colorWithCalibratedRed(0, 0, 1, 1));
     window->press(VSTGUI::VKEY_ESCAPE);
     editor.redraw();
     EXPECT_GT(bright(), 20);

@@ -92,6 +92,12 @@ TEST_F(TextField, KeysEditWholeCharacters)
 
 TEST_F(TextField, ShiftWithArrowsSelects)
 {
+    // An arrow without Shift collapses the selection to its side.
+    field.keyDown(pressed(VSTGUI::VKEY_LEFT));
+    EXPECT_EQ(field.state().selectionStart, 0u);
+    EXPECT_EQ(field.state().selectionEnd, 0u);
+    field.keyDown(pressed(VSTGUI::VKEY_END, VSTGUI::MODIFIER_SHIFT));
+    EXPECT_EQ(selected(), "Hall");
     field.keyDown(pressed(VSTGUI::VKEY_END));
     field.keyDown(pressed(VSTGUI::VKEY_LEFT, VSTGUI::MODIFIER_SHIFT));
     field.keyDown(pressed(VSTGUI::VKEY_LEFT, VSTGUI::MODIFIER_SHIFT));

@@ -1,13 +1,12 @@
-// The desktop's rules that need no X server: the text field's editing, keys
+// The desktop's rules that need no X server: the popup's font weights, keys
 // and pointer words in the toolkit's terms, menu layout and keyboard moves,
-// monitors in the screen list's coordinates, the wall clock's bound.
+// monitors in the screen list's coordinates and back, the wall clock's bound.
+#include "PangoText.h"
 #include "PlatformRunLoop.h"
 #include "TimerClock.h"
 #include "WallClockDriver.h"
 #include "x11/MenuLayout.h"
 #include "x11/MonitorGeometry.h"
-#include "x11/TextFieldModel.h"
-#include "x11/X11TextPopup.h"
 #include "x11/X11KeyTranslation.h"
 #include "x11/X11PointerInput.h"
 
@@ -21,92 +20,12 @@
 using namespace VSTGUI;
 using namespace VSTGUI::X11;
 
-TEST(TextField, OpensWithTheWholeTextSelectedSoTypingReplacesIt)
+TEST(PopupText, AFontManagersWeightsBecomePangos)
 {
-    TextFieldModel field("Init");
-    EXPECT_EQ(field.selectionStart(), 0u);
-    EXPECT_EQ(field.selectionEnd(), 4u);
-    field.insert("Hall");
-    EXPECT_EQ(field.text(), "Hall");
-    EXPECT_FALSE(field.hasSelection());
-    EXPECT_EQ(field.caret(), 4u);
-}
-
-TEST(TextField, OnlyPrintableUtf8GetsIn)
-{
-    struct Case {
-        const char* typed;
-        const char* kept;
-    };
-    const Case cases[] = {
-        {"a\tb\nc\rd", "abcd"},                     // control characters
-        {"\x7f\xc2\x85x", "x"},                     // DEL and a C1 control
-        {"\xff\xfe" "ok", "ok"},                    // bytes that are no UTF-8
-        {"\xc0\xaf", ""},                           // an overlong '/'
-        {"\xed\xa0\x80", ""},                       // a surrogate
-        {"\xe2\x82", ""},                           // a sequence cut short
-        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xb9", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xb9"},
-    };
-    for (const Case& c : cases) {
-        TextFieldModel field;
-        field.insert(c.typed);
-        EXPECT_EQ(field.text(), c.kept) << c.typed;
-    }
-}
-
-TEST(TextField, AStartingTextThatIsNoUtf8ShowsReplacementCharacters)
-{
-    TextFieldModel field("A\xe9" "B\x01");
-    EXPECT_EQ(field.text(), "A\xef\xbf\xbd" "B");
-}
-
-TEST(TextField, CaretAndSelectionNeverSplitACharacter)
-{
-    // "é€🎹": two, three and four bytes.
-    TextFieldModel field("\xc3\xa9\xe2\x82\xac\xf0\x9f\x8e\xb9");
-    field.moveToStart(false);
-    std::vector<size_t> stops;
-    for (int i = 0; i < 4; ++i) {
-        field.moveRight(false);
-        stops.push_back(field.caret());
-    }
-    EXPECT_EQ(stops, (std::vector<size_t>{2, 5, 9, 9}));
-    field.moveLeft(true);
-    EXPECT_EQ(field.selectionStart(), 5u);
-    for (size_t inside : {1u, 3u, 4u, 6u, 7u, 8u}) {
-        field.placeCaret(inside, false);
-        EXPECT_TRUE(field.caret() == 0 || field.caret() == 2 || field.caret() == 5) << inside;
-    }
-    field.placeCaret(9, false);
-    field.deleteBackward();
-    EXPECT_EQ(field.text(), "\xc3\xa9\xe2\x82\xac");
-    field.moveToStart(false);
-    field.deleteForward();
-    EXPECT_EQ(field.text(), "\xe2\x82\xac");
-}
-
-TEST(TextField, ArrowsCollapseASelectionAndShiftExtendsIt)
-{
-    TextFieldModel field("abcdef");
-    field.moveLeft(false);
-    EXPECT_EQ(field.caret(), 0u);
-    EXPECT_FALSE(field.hasSelection());
-    field.moveRight(true);
-    field.moveRight(true);
-    EXPECT_EQ(field.selectionEnd(), 2u);
-    field.moveRight(false);
-    EXPECT_EQ(field.caret(), 2u);
-    field.moveToEnd(true);
-    field.deleteBackward();
-    EXPECT_EQ(field.text(), "ab");
-}
-
-TEST(TextField, AFontManagersWeightsBecomePangos)
-{
-    EXPECT_EQ(TextPopupStyle::weightFromFontManager(5), 400);
-    EXPECT_EQ(TextPopupStyle::weightFromFontManager(9), 700);
-    EXPECT_EQ(TextPopupStyle::weightFromFontManager(-3), 100);
-    EXPECT_EQ(TextPopupStyle::weightFromFontManager(15), 1000);
+    EXPECT_EQ(PangoText::weightFromFontManager(5), 400);
+    EXPECT_EQ(PangoText::weightFromFontManager(9), 700);
+    EXPECT_EQ(PangoText::weightFromFontManager(-3), 100);
+    EXPECT_EQ(PangoText::weightFromFontManager(15), 1000);
 }
 
 TEST(Keys, KeySymbolsBecomeTheToolkitsKeys)
@@ -201,11 +120,11 @@ TEST(Pointer, ASecondPressSoonAndNearIsADoubleClick)
 
 namespace {
 
-std::vector<MenuWindowItem> sizeMenu()
+std::vector<PlatformMenuItem> sizeMenu()
 {
-    std::vector<MenuWindowItem> items = {{"GUI size", false, false, false}, {"-", true, true, false}};
+    std::vector<PlatformMenuItem> items = {{"GUI size", true}, {"-", false, false, true}};
     for (const char* size : {"70%", "85%", "100%", "125%", "150%"})
-        items.push_back({size, false, true, std::string(size) == "100%"});
+        items.push_back({size, false, std::string(size) == "100%"});
     return items;
 }
 
@@ -238,11 +157,11 @@ TEST(Menu, KeysSkipSeparatorsAndDisabledItemsAndWrap)
     EXPECT_EQ(layout.stepColumn(2, 1), 5);   // from "70%" to "125%", the nearest in height
     EXPECT_EQ(layout.stepColumn(6, -1), 3);  // from "150%" to "85%"
     EXPECT_EQ(layout.stepColumn(5, 1), 5);  // no column further right
-    const MenuLayout nothingToChoose({{"-", true}, {"off", false, false}}, 0, tenPixelsALetter, {});
+    const MenuLayout nothingToChoose({{"-", false, false, true}, {"off", true}}, 0, tenPixelsALetter, {});
     EXPECT_EQ(nothingToChoose.step(-1, 1), -1);
 }
 
-TEST(Monitors, TheScreenListCountsFromTheBottomLeftOfThePrimary)
+TEST(Monitors, TheScreenListCountsFromTheBottomLeftOfThePrimaryAndBack)
 {
     // A laptop below and left of a taller primary monitor.
     const std::vector<MonitorArea> monitors = {
@@ -250,15 +169,25 @@ TEST(Monitors, TheScreenListCountsFromTheBottomLeftOfThePrimary)
         {1366, 0, 1920, 1200, true},
         {3286, 200, 1080, 1920, false},
     };
-    const std::vector<ScreenFrame> frames = toScreenFrames(monitors);
+    const std::vector<NSRect> frames = toScreenFrames(monitors);
     ASSERT_EQ(frames.size(), 3u);
-    EXPECT_EQ(frames[0], (ScreenFrame{0, 0, 1920, 1200}));
-    EXPECT_EQ(frames[1], (ScreenFrame{-1366, -768, 1366, 768}));
-    EXPECT_EQ(frames[2], (ScreenFrame{1920, -920, 1080, 1920}));
+    EXPECT_EQ(frames[0], NSMakeRect(0, 0, 1920, 1200));
+    EXPECT_EQ(frames[1], NSMakeRect(-1366, -768, 1366, 768));
+    EXPECT_EQ(frames[2], NSMakeRect(1920, -920, 1080, 1920));
     EXPECT_EQ(primaryOrigin(monitors), CPoint(1366, 0));
     EXPECT_TRUE(toScreenFrames({}).empty());
     // Without a primary the first monitor stands in.
-    EXPECT_EQ(toScreenFrames({{100, 50, 800, 600, false}}).front(), (ScreenFrame{0, 0, 800, 600}));
+    EXPECT_EQ(toScreenFrames({{100, 50, 800, 600, false}}).front(), NSMakeRect(0, 0, 800, 600));
+
+    // Each monitor comes back where the server has it, and so does a field
+    // on one of them; a point is the centre of its pixel.
+    const CRect areas[] = {{0, 1200, 1366, 1968}, {1366, 0, 3286, 1200}, {3286, 200, 4366, 2120}};
+    EXPECT_EQ(rootRectOf(monitors, frames[0]), areas[1]);
+    EXPECT_EQ(rootRectOf(monitors, frames[1]), areas[0]);
+    EXPECT_EQ(rootRectOf(monitors, frames[2]), areas[2]);
+    EXPECT_EQ(rootRectOf(monitors, NSMakeRect(100, 1200 - 131.5 - 17, 120, 17)), CRect(1466, 131.5, 1586, 148.5));
+    EXPECT_EQ(screenPointOf(monitors, CPoint(1366, 0)), (NSPoint{0.5, 1199.5}));
+    EXPECT_EQ(screenPointOf(monitors, CPoint(0, 1967)), (NSPoint{-1365.5, -767.5}));
 }
 
 TEST(Monitors, WindowsAreKeptOnTheMonitorThatHoldsThem)

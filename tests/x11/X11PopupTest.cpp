@@ -1,15 +1,21 @@
-// The desktop's modal pieces on a real X server: the popup text field and
-// the popup menu, driven by typing and clicking through the server.
+// The desktop behind the editor's hooks on a real X server: a text edit's
+// popup text window and an option menu's popup menu in an X11 frame, driven
+// by typing and clicking through the server, and the screen list.
 #include "X11TestSupport.h"
 
+#include "CKLVTextEdit.h"
+#include "KLVEditorAccess.h"
+#include "KLVPopupTextHook.h"
+#include "NSScreen.h"
+#include "PlatformOptionMenu.h"
 #include "vstgui.h"
 #include "x11/X11MenuWindow.h"
-#include "x11/X11Monitors.h"
 #include "x11/X11PlatformFrame.h"
-#include "x11/X11TextPopup.h"
 
 #include <xkbcommon/xkbcommon-keysyms.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -18,43 +24,39 @@ using namespace VSTGUI::X11;
 
 namespace {
 
-// Where the field lies in the frame, as a view's rectangle would.
-const CRect kField(20, 30, 140, 50);
+const std::vector<std::string> kOneReport{"begin 19", "change 19", "end 19"};
 
-struct Ending {
-    bool confirmed = false;
-    std::string text;
-    int reports = 0;
+// The text edit, 21 pixels high with a 12-pixel font: its field is 17 high
+// and starts 2 below the view's top.
+const CRect kView(20, 30, 140, 51);
+const CRect kFieldOnRoot = CRect(20, 32, 140, 49).offset(kParentX, kParentY);
+const CColor kBackColor(0x20, 0x40, 0x60, 0xff);
+
+// What the editor is to its views: the listener that hears of their
+// changes, and the zoom the popup asks for.
+class NotingEditor : public IControlListener, public Veltrane::KLVEditorZoom {
+public:
+    void valueChanged(CControl* control) override { note("change", control); }
+    void controlBeginEdit(CControl* control) override { note("begin", control); }
+    void controlEndEdit(CControl* control) override { note("end", control); }
+    double getZoom() override { return 1.0; }
+
+    std::vector<std::string> notes;
+
+private:
+    void note(const char* what, CControl* control)
+    {
+        std::string note = what;
+        note += ' ';
+        note += std::to_string(control->getTag());
+        notes.push_back(note);
+    }
 };
 
-class TextPopup : public EmbeddedFrame {
-public:
-    std::unique_ptr<TextPopupWindow> openPopup(std::string_view text = "Init")
-    {
-        return TextPopupWindow::open(platform(), kField, text, TextPopupStyle(),
-                                     [this](bool confirmed, const std::string& edited) {
-                                         ending.confirmed = confirmed;
-                                         ending.text = edited;
-                                         ++ending.reports;
-                                     });
-    }
-
-    Ending ending;
-};
-
-// Opens the menu when it is pressed, as an option menu view does.
-class MenuButton : public CView {
-public:
-    MenuButton(const CRect& size, std::vector<MenuWindowItem> items) : CView(size), items(std::move(items)) {}
-
-    CMouseEventResult onMouseDown(CPoint&, const CButtonState&) override
-    {
-        chosen = MenuWindow::popup(getFrame()->getPlatformFrame(), getViewSize(), items, 32);
-        return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
-    }
-
-    std::vector<MenuWindowItem> items;
-    std::optional<int32_t> chosen;
+struct PressCounter : CView {
+    using CView::CView;
+    CMouseEventResult onMouseDown(CPoint&, const CButtonState&) override { return ++presses, kMouseEventHandled; }
+    int presses = 0;
 };
 
 CPoint centre(const CRect& rect)
@@ -62,43 +64,97 @@ CPoint centre(const CRect& rect)
     return CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
 }
 
-void clickOn(TestHost& host, const CRect& rect)
+void clickOn(TestHost& host, const CRect& rect, int button = 1)
 {
     const CPoint at = centre(rect);
     host.moveTo(int(at.x), int(at.y));
-    host.click(1);
+    host.click(button);
 }
 
-}  // namespace
-
-TEST_F(TextPopup, LiesOverTheViewAndHoldsTheKeyboardAndThePointer)
+// The windows of ours that float above the others: popups and menus.
+std::vector<xcb_window_t> floatingWindows(TestHost& host)
 {
-    host->setFocus(parent);
-    auto popup = openPopup();
-    ASSERT_NE(popup, nullptr);
-    pumpEditors(*host);
-    const WindowState field = host->state(popup->getWindow());
-    EXPECT_TRUE(field.viewable);
-    EXPECT_TRUE(field.overrideRedirect);
-    EXPECT_EQ(field.onRoot, CRect(kField).offset(kParentX, kParentY));
-    EXPECT_EQ(host->focus(), popup->getWindow());
-    EXPECT_TRUE(popup->holdsPointer());
-    EXPECT_EQ(popup->getModel().text(), "Init");
-    EXPECT_EQ(popup->getModel().selectionEnd(), 4u);
-
-    // Ended by its owner (the view goes first): no report, and the focus is back.
-    popup.reset();
-    pumpEditors(*host);
-    EXPECT_EQ(host->focus(), parent);
-    EXPECT_EQ(ending.reports, 0);
+    std::vector<xcb_window_t> found;
+    for (xcb_window_t child : host.children(host.root())) {
+        const WindowState state = host.state(child);
+        if (state.viewable && state.overrideRedirect)
+            found.push_back(child);
+    }
+    return found;
 }
 
-TEST_F(TextPopup, EndsOnceConfirmedOrCancelled)
+// Pixels of the field's selection colour when the view sets none.
+int selectionPixels(const Screenshot& shot)
+{
+    const NSColor selection = PopupTextFieldLook().selectedTextBackgroundColor;
+    const auto near = [](uint32_t channel, double component) { return std::abs(int(channel) - component * 255) < 2; };
+    return int(std::count_if(shot.pixels.begin(), shot.pixels.end(), [&](uint32_t pixel) {
+        return near(pixel >> 16, selection.red) && near((pixel >> 8) & 0xff, selection.green) &&
+               near(pixel & 0xff, selection.blue);
+    }));
+}
+
+class TextEditPopup : public EmbeddedFrame {
+protected:
+    void SetUp() override
+    {
+        EmbeddedFrame::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        beside = new PressCounter(CRect(150, 60, 200, 100));
+        frame->addView(beside);
+        edit = new CKLVTextEdit(kView, &editor, 19, "Init", nullptr, 0, false);
+        auto* font = new CFontDesc("Arial", 12);
+        edit->setFont(font);
+        font->forget();
+        edit->setFontColor(kBlackCColor);
+        edit->setBackColor(kBackColor);
+        frame->addView(edit);
+    }
+
+    // A click on the view opens its popup: the popup's window, or 0.
+    xcb_window_t open()
+    {
+        host->setFocus(parent);
+        clickOn(*host, CRect(kView).offset(kParentX, kParentY));
+        pumpEditors(*host);
+        const std::vector<xcb_window_t> shown = floatingWindows(*host);
+        return shown.size() == 1 ? shown.front() : 0;
+    }
+
+    NotingEditor editor;
+    CKLVTextEdit* edit = nullptr;
+    PressCounter* beside = nullptr;
+};
+
+TEST_F(TextEditPopup, LiesOverTheViewDrawsWhatItIsToldAndHoldsTheKeyboard)
+{
+    const xcb_window_t popup = open();
+    ASSERT_NE(popup, 0u);
+    EXPECT_TRUE(edit->isEditing());
+    EXPECT_EQ(host->state(popup).onRoot, kFieldOnRoot);
+    EXPECT_EQ(host->focus(), popup);
+    // On the view's back colour, the whole text selected as it opens.
+    Screenshot shot = host->capture(popup);
+    ASSERT_FALSE(shot.pixels.empty());
+    EXPECT_EQ(shot.at(0, 0), 0x204060u);
+    EXPECT_GT(selectionPixels(shot), 20);
+    // The field's state changes with a key: the selection is gone.
+    host->type(XKB_KEY_End);
+    pumpEditors(*host);
+    shot = host->capture(popup);
+    EXPECT_EQ(selectionPixels(shot), 0);
+    EXPECT_EQ(shot.at(0, 0), 0x204060u);
+    host->type(XKB_KEY_Escape);
+    pumpEditors(*host);
+}
+
+TEST_F(TextEditPopup, EndsOnceConfirmedOrCancelled)
 {
     struct Case {
         const char* what;
         std::function<void(TestHost&)> act;
-        bool confirmed;
+        bool cancelled;
         const char* text;
         bool focusBack;
     };
@@ -108,57 +164,73 @@ TEST_F(TextPopup, EndsOnceConfirmedOrCancelled)
              h.withKeys({XKB_KEY_Shift_L}, [&] { h.type(XKB_KEY_h); });
              h.type(XKB_KEY_i), h.type(XKB_KEY_Return);
          },
-         true, "Hi", true},
-        {"keypad Enter confirms", [](TestHost& h) { h.type(XKB_KEY_KP_Enter); }, true, "Init", true},
-        {"Escape cancels and gives back the text the field opened with",
-         [](TestHost& h) { h.type(XKB_KEY_x), h.type(XKB_KEY_Escape); }, false, "Init", true},
-        {"a click outside confirms, on the host's window",
-         [](TestHost& h) { h.moveTo(kParentX + 250, kParentY + 150), h.click(1); }, true, "Init", true},
-        {"a click outside confirms, far from the editor",
-         [](TestHost& h) { h.moveTo(1000, 700), h.click(3); }, true, "Init", true},
+         false, "Hi", true},
+        {"keypad Enter confirms", [](TestHost& h) { h.type(XKB_KEY_KP_Enter); }, false, "Init", true},
+        {"Escape cancels and leaves the view's text as it was",
+         [](TestHost& h) { h.type(XKB_KEY_x), h.type(XKB_KEY_Escape); }, true, "Init", true},
+        {"a click beside the field confirms, in the frame",
+         [](TestHost& h) { h.moveTo(kParentX + 180, kParentY + 90), h.click(1); }, false, "Init", true},
+        {"a click beside the field confirms, far from the editor",
+         [](TestHost& h) { h.moveTo(1000, 700), h.click(3); }, false, "Init", true},
         {"a Control-key combination confirms and does nothing else",
          [](TestHost& h) {
              h.type(XKB_KEY_a), h.type(XKB_KEY_b);
              h.withKeys({XKB_KEY_Control_L}, [&] { h.type(XKB_KEY_v); });
          },
-         true, "ab", true},
-        {"the focus going elsewhere confirms", [](TestHost& h) { h.setFocus(h.root()); }, true, "Init", false},
-        {"control characters never reach the text",
-         [](TestHost& h) { h.type(XKB_KEY_Tab), h.type(XKB_KEY_x), h.type(XKB_KEY_Return); }, true, "x", true},
+         false, "ab", true},
+        {"the focus going elsewhere confirms", [](TestHost& h) { h.setFocus(h.root()); }, false, "Init", false},
+        {"a control character is dropped",
+         [](TestHost& h) { h.type(XKB_KEY_Tab), h.type(XKB_KEY_x), h.type(XKB_KEY_Return); }, false, "x", true},
         {"arrows, Backspace and Delete edit by whole characters",
          [](TestHost& h) {
              h.type(XKB_KEY_Right), h.type(XKB_KEY_BackSpace), h.type(XKB_KEY_Home), h.type(XKB_KEY_Delete);
              h.withKeys({XKB_KEY_Shift_L}, [&] { h.type(XKB_KEY_y); });
              h.type(XKB_KEY_Return);
          },
-         true, "Yni", true},
+         false, "Yni", true},
     };
     for (const Case& c : cases) {
-        ending = Ending();
-        host->setFocus(parent);
-        auto popup = openPopup();
-        ASSERT_NE(popup, nullptr) << c.what;
-        pumpEditors(*host);
+        edit->setText("Init");
+        const xcb_window_t popup = open();
+        ASSERT_NE(popup, 0u) << c.what;
+        editor.notes.clear();
         c.act(*host);
         pumpEditors(*host);
-        EXPECT_EQ(ending.reports, 1) << c.what;
-        EXPECT_EQ(ending.confirmed, c.confirmed) << c.what;
-        EXPECT_EQ(ending.text, c.text) << c.what;
-        EXPECT_FALSE(popup->isOpen()) << c.what;
+        EXPECT_EQ(editor.notes, kOneReport) << c.what;
+        EXPECT_EQ(edit->wasEditCancelled(), c.cancelled) << c.what;
+        EXPECT_STREQ(edit->getText(), c.text) << c.what;
+        EXPECT_FALSE(edit->isEditing()) << c.what;
+        EXPECT_FALSE(host->state(popup).exists) << c.what;
         EXPECT_EQ(host->focus() == parent, c.focusBack) << c.what;
         // Later events, a focus change among them, report nothing more.
         host->setFocus(parent);
         host->type(XKB_KEY_Return);
         pumpEditors(*host);
-        EXPECT_EQ(ending.reports, 1) << c.what;
+        EXPECT_EQ(editor.notes, kOneReport) << c.what;
     }
+    // No click beside the field reached the frame.
+    EXPECT_EQ(beside->presses, 0);
 }
 
-TEST_F(TextPopup, AGrabOfAnotherClientMovesTheFocusForAMomentOnly)
+TEST_F(TextEditPopup, AMiddleClickInTheFieldPastesThePrimarySelection)
 {
-    auto popup = openPopup();
-    ASSERT_NE(popup, nullptr);
+    const xcb_window_t popup = open();
+    ASSERT_NE(popup, 0u);
+    host->ownPrimary(parent, "Hall\tof\nfame");
+    clickOn(*host, kFieldOnRoot, 2);
     pumpEditors(*host);
+    EXPECT_EQ(host->answerSelectionRequests(), 1);
+    pumpEditors(*host);
+    EXPECT_TRUE(edit->isEditing());
+    host->type(XKB_KEY_Return);
+    pumpEditors(*host);
+    EXPECT_STREQ(edit->getText(), "Halloffame");
+    EXPECT_EQ(editor.notes, kOneReport);
+}
+
+TEST_F(TextEditPopup, AGrabOfAnotherClientMovesTheFocusForAMomentOnly)
+{
+    ASSERT_NE(open(), 0u);
     // A window manager's shortcut key grabs the keyboard, then lets it go.
     free(xcb_grab_keyboard_reply(host->get(),
                                  xcb_grab_keyboard(host->get(), 0, parent, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC,
@@ -166,88 +238,98 @@ TEST_F(TextPopup, AGrabOfAnotherClientMovesTheFocusForAMomentOnly)
                                  nullptr));
     xcb_ungrab_keyboard(host->get(), XCB_CURRENT_TIME);
     pumpEditors(*host);
-    EXPECT_TRUE(popup->isOpen());
-    EXPECT_EQ(ending.reports, 0);
+    EXPECT_TRUE(edit->isEditing());
+    EXPECT_TRUE(editor.notes.empty());
     host->type(XKB_KEY_Return);
     pumpEditors(*host);
-    EXPECT_EQ(ending.reports, 1);
+    EXPECT_EQ(editor.notes, kOneReport);
 }
 
-TEST_F(TextPopup, OpensFromAPressOnAViewAndTakesThePointerFromIt)
+TEST_F(TextEditPopup, GoesWithoutAReportWhenTheViewGoesFirst)
 {
-    struct OpeningView : CView {
-        OpeningView(TextPopup& test) : CView(kField), test(test) {}
-        CMouseEventResult onMouseDown(CPoint&, const CButtonState&) override
-        {
-            popup = test.openPopup();
-            return kMouseEventHandled;
-        }
-        TextPopup& test;
-        std::unique_ptr<TextPopupWindow> popup;
-    };
-    auto* view = new OpeningView(*this);
-    frame->addView(view);
-    host->moveTo(kParentX + 30, kParentY + 40);
-    host->button(1, true);
+    const xcb_window_t popup = open();
+    ASSERT_NE(popup, 0u);
+    frame->removeView(edit, true);
     pumpEditors(*host);
-    ASSERT_NE(view->popup, nullptr);
-    EXPECT_TRUE(view->popup->holdsPointer());
-    // The release of that press is the popup's and ends nothing.
-    host->button(1, false);
-    pumpEditors(*host);
-    EXPECT_TRUE(view->popup->isOpen());
-    host->moveTo(kParentX + 250, kParentY + 150);
-    host->click(1);
-    pumpEditors(*host);
-    EXPECT_EQ(ending.reports, 1);
-    EXPECT_TRUE(ending.confirmed);
+    EXPECT_FALSE(host->state(popup).exists);
+    EXPECT_EQ(host->focus(), parent);
+    EXPECT_TRUE(editor.notes.empty());
 }
 
-TEST_F(TextPopup, IsNotMadeWithoutAnX11Frame)
+TEST_F(TextEditPopup, WhatATestInstallsGoesBeforeTheDesktop)
 {
-    auto* headless = new CFrame(CRect(0, 0, 100, 100), nullptr);
-    headless->open(nullptr, PlatformType::kHeadless);
-    EXPECT_EQ(TextPopupWindow::open(headless->getPlatformFrame(), kField, "x", {}, nullptr), nullptr);
-    EXPECT_EQ(TextPopupWindow::open(nullptr, kField, "x", {}, nullptr), nullptr);
-    EXPECT_EQ(MenuWindow::popup(headless->getPlatformFrame(), kField, {{"item"}}, 0), MenuWindow::kDismissed);
-    headless->close();
+    // No popup from a maker of one's own: the edit ends at once, as a cancel.
+    setPopupTextWindowMaker([](const PopupTextRequest&, PopupTextEvents&) { return nullptr; });
+    EXPECT_EQ(open(), 0u);
+    EXPECT_TRUE(floatingWindows(*host).empty());
+    EXPECT_EQ(editor.notes, kOneReport);
+    EXPECT_TRUE(edit->wasEditCancelled());
+    setPopupTextWindowMaker(nullptr);
+    const xcb_window_t popup = open();
+    ASSERT_NE(popup, 0u);
+    host->type(XKB_KEY_Escape);
+    pumpEditors(*host);
+
+    NSScreen::setScreenListProvider([] { return std::vector<NSRect>{NSMakeRect(0, 0, 640, 480)}; });
+    EXPECT_EQ(NSScreen::screenFrames(), std::vector<NSRect>{NSMakeRect(0, 0, 640, 480)});
+    NSScreen::setScreenListProvider(nullptr);
+    EXPECT_EQ(NSScreen::screenFrames(), std::vector<NSRect>{NSMakeRect(0, 0, 1280, 800)});
 }
 
-class PopupMenu : public EmbeddedFrame {
+TEST_F(EmbeddedFrame, TheScreenListIsTheServersWhileAFrameIsOpen)
+{
+    EXPECT_EQ(NSScreen::screenFrames(), std::vector<NSRect>{NSMakeRect(0, 0, 1280, 800)});
+    frame->close();
+    frame = nullptr;
+    EXPECT_TRUE(NSScreen::screenFrames().empty());
+}
+
+class MenuPopup : public EmbeddedFrame {
 protected:
+    void SetUp() override
+    {
+        EmbeddedFrame::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        menu = new COptionMenu(CRect(20, 20, 120, 40), &editor, 55, nullptr, nullptr, kCheckStyle);
+        menu->addEntry("GUI size", -1, CMenuItem::kDisabled);
+        menu->addSeparator();
+        for (const char* size : {"70%", "100%", "150%"})
+            menu->addEntry(size);
+        menu->setCurrent(3);
+        frame->addView(menu);
+    }
     void TearDown() override
     {
         MenuWindow::setOpenedObserver(nullptr);
         EmbeddedFrame::TearDown();
     }
 
-    // Presses the button, runs `script` once the menu is up, and answers what it chose.
-    std::optional<int32_t> popupAndDo(const std::function<void(const MenuWindow::OpenMenu&)>& script)
+    // Presses the menu, runs `script` once the menu is up, and answers
+    // whether the menu ever showed.
+    bool popupAndDo(const std::function<void(const MenuWindow::OpenMenu&)>& script)
     {
-        auto* button = new MenuButton(CRect(20, 20, 120, 40), {{"GUI size", false, false},
-                                                                {"-", true},
-                                                                {"70%"},
-                                                                {"100%", false, true, true},
-                                                                {"150%"}});
-        frame->addView(button);
-        MenuWindow::setOpenedObserver([&](const MenuWindow::OpenMenu& menu) {
-            shown = menu;
-            script(menu);
+        bool opened = false;
+        MenuWindow::setOpenedObserver([&](const MenuWindow::OpenMenu& open) {
+            opened = true;
+            shown = open;
+            script(open);
         });
+        editor.notes.clear();
         host->moveTo(kParentX + 30, kParentY + 30);
         host->button(1, true);
         pumpEditors(*host);
         host->button(1, false);
         pumpEditors(*host);
-        const std::optional<int32_t> chosen = button->chosen;
-        frame->removeView(button, true);
-        return chosen;
+        return opened;
     }
 
+    NotingEditor editor;
+    COptionMenu* menu = nullptr;
     MenuWindow::OpenMenu shown;
 };
 
-TEST_F(PopupMenu, ChoosesByMouseOrKeysAndIsDismissedByEscapeOrAClickOutside)
+TEST_F(MenuPopup, ChoosesByMouseOrKeysAndIsDismissedByEscapeOrAClickOutside)
 {
     using Script = std::function<void(TestHost&, const MenuWindow::OpenMenu&)>;
     struct Case {
@@ -264,9 +346,8 @@ TEST_F(PopupMenu, ChoosesByMouseOrKeysAndIsDismissedByEscapeOrAClickOutside)
          },
          2},
         {"release the opening click, then click an item",
-         [](TestHost& h, const MenuWindow::OpenMenu& m) { h.button(1, false), clickOn(h, m.itemRects[4]); },
-         4},
-        {"the keys start at the checked item and wrap round",
+         [](TestHost& h, const MenuWindow::OpenMenu& m) { h.button(1, false), clickOn(h, m.itemRects[4]); }, 4},
+        {"the keys start at the current item and wrap round",
          [](TestHost& h, const MenuWindow::OpenMenu&) {
              h.button(1, false);
              h.type(XKB_KEY_Down), h.type(XKB_KEY_Down), h.type(XKB_KEY_Return);
@@ -274,42 +355,76 @@ TEST_F(PopupMenu, ChoosesByMouseOrKeysAndIsDismissedByEscapeOrAClickOutside)
          2},
         {"Escape dismisses",
          [](TestHost& h, const MenuWindow::OpenMenu&) { h.button(1, false), h.type(XKB_KEY_Escape); },
-         MenuWindow::kDismissed},
+         kPlatformMenuDismissed},
         {"a press outside dismisses",
-         [](TestHost& h, const MenuWindow::OpenMenu&) {
-             h.button(1, false), h.moveTo(1000, 700), h.click(1);
-         },
-         MenuWindow::kDismissed},
+         [](TestHost& h, const MenuWindow::OpenMenu&) { h.button(1, false), h.moveTo(1000, 700), h.click(1); },
+         kPlatformMenuDismissed},
         {"disabled items and separators choose nothing",
          [](TestHost& h, const MenuWindow::OpenMenu& m) {
              h.button(1, false);
              clickOn(h, m.itemRects[0]), clickOn(h, m.itemRects[1]);
              h.type(XKB_KEY_Escape);
          },
-         MenuWindow::kDismissed},
+         kPlatformMenuDismissed},
     };
     for (const Case& c : cases) {
-        const std::optional<int32_t> chosen = popupAndDo([&](const MenuWindow::OpenMenu& m) { c.script(*host, m); });
-        ASSERT_TRUE(chosen.has_value()) << c.what;
-        EXPECT_EQ(*chosen, c.chosen) << c.what;
+        menu->setCurrent(3);
+        ASSERT_TRUE(popupAndDo([&](const MenuWindow::OpenMenu& m) { c.script(*host, m); })) << c.what;
+        EXPECT_EQ(menu->getLastResult(), c.chosen) << c.what;
+        // A choice is the menu's current entry and reaches the listener; a
+        // dismissal changes nothing.
+        const bool chose = c.chosen != kPlatformMenuDismissed;
+        EXPECT_EQ(menu->getCurrentIndex(), chose ? c.chosen : 3) << c.what;
+        const std::vector<std::string> oneChoice{"begin 55", "change 55", "end 55"};
+        EXPECT_EQ(editor.notes, chose ? oneChoice : std::vector<std::string>()) << c.what;
         EXPECT_FALSE(host->state(shown.window).exists) << c.what;
     }
-    // Under the button, and gone with its grab: the frame takes clicks again.
+    // Dropped down under the menu's view, and gone with its grab: the frame
+    // takes clicks again.
     EXPECT_EQ(shown.rect.getTopLeft(), CPoint(kParentX + 20, kParentY + 40));
-    struct PressCounter : CView {
-        using CView::CView;
-        CMouseEventResult onMouseDown(CPoint&, const CButtonState&) override { return ++presses, kMouseEventHandled; }
-        int presses = 0;
-    };
-    auto* counter = new PressCounter(CRect(0, 0, 200, 100));
+    auto* counter = new PressCounter(CRect(0, 60, 200, 100));
     frame->addView(counter);
-    host->moveTo(kParentX + 50, kParentY + 50);
+    host->moveTo(kParentX + 50, kParentY + 80);
     host->click(1);
     pumpEditors(*host);
     EXPECT_EQ(counter->presses, 1);
 }
 
-TEST_F(X11Fixture, TheScreenListHasTheServersMonitorFromTheBottomLeft)
+TEST_F(MenuPopup, InThePopupStyleTheCurrentItemLiesOverTheView)
 {
-    EXPECT_EQ(listScreenFrames(), (std::vector<ScreenFrame>{{0, 0, 1280, 800}}));
+    menu->setStyle(kPopupStyle | kCheckStyle);
+    ASSERT_TRUE(popupAndDo([&](const MenuWindow::OpenMenu&) { host->button(1, false), host->type(XKB_KEY_Escape); }));
+    EXPECT_EQ(shown.itemRects[3].getTopLeft(), CPoint(kParentX + 20, kParentY + 20));
+    EXPECT_EQ(menu->getLastResult(), kPlatformMenuDismissed);
 }
+
+TEST_F(MenuPopup, ARunnerATestInstallsIsAskedInsteadOfTheDesktop)
+{
+    std::vector<PlatformMenuRequest> asked;
+    setPlatformMenuRunner([&](const PlatformMenuRequest& request) {
+        asked.push_back(request);
+        return 4;
+    });
+    EXPECT_FALSE(popupAndDo([](const MenuWindow::OpenMenu&) {}));
+    setPlatformMenuRunner(nullptr);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].platformFrame, frame->getPlatformFrame());
+    EXPECT_EQ(menu->getLastResult(), 4);
+    EXPECT_TRUE(floatingWindows(*host).empty());
+}
+
+TEST_F(MenuPopup, AMenuOfAHeadlessFrameIsDismissedWithoutAWindow)
+{
+    auto* headless = new CFrame(CRect(0, 0, 100, 100), nullptr);
+    headless->open(nullptr, PlatformType::kHeadless);
+    auto* other = new COptionMenu(CRect(0, 0, 50, 20), &editor, 56);
+    other->addEntry("only");
+    headless->addView(other);
+    bool opened = false;
+    MenuWindow::setOpenedObserver([&](const MenuWindow::OpenMenu&) { opened = true; });
+    EXPECT_FALSE(other->popup());
+    EXPECT_FALSE(opened);
+    headless->close();
+}
+
+}  // namespace

@@ -140,6 +140,38 @@ void TestHost::key(uint32_t keysym, bool down)
     sync();
 }
 
+void TestHost::ownPrimary(xcb_window_t owner, std::string text)
+{
+    primaryText = std::move(text);
+    xcb_set_selection_owner(connection, owner, XCB_ATOM_PRIMARY, XCB_CURRENT_TIME);
+    sync();
+}
+
+int TestHost::answerSelectionRequests()
+{
+    sync();
+    int answered = 0;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+        if ((event->response_type & 0x7f) == XCB_SELECTION_REQUEST) {
+            const auto& request = *reinterpret_cast<xcb_selection_request_event_t*>(event);
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, request.property, request.target,
+                                8, uint32_t(primaryText.size()), primaryText.data());
+            xcb_selection_notify_event_t notify = {};
+            notify.response_type = XCB_SELECTION_NOTIFY;
+            notify.time = request.time;
+            notify.requestor = request.requestor;
+            notify.selection = request.selection;
+            notify.target = request.target;
+            notify.property = request.property;
+            xcb_send_event(connection, 0, request.requestor, 0, reinterpret_cast<const char*>(&notify));
+            ++answered;
+        }
+        free(event);
+    }
+    sync();
+    return answered;
+}
+
 void TestHost::sync()
 {
     free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));

@@ -72,12 +72,19 @@ public:
             key(*it, false);
     }
 
+    // The primary selection, as a program where the user selected `text`
+    // holds it: `owner` owns it, and every request for it that has arrived
+    // is answered in UTF-8 by answerSelectionRequests (how many).
+    void ownPrimary(xcb_window_t owner, std::string text);
+    int answerSelectionRequests();
+
     // Everything sent has reached the server.
     void sync();
 
 private:
     xcb_connection_t* connection = nullptr;
     xcb_screen_t* screen = nullptr;
+    std::string primaryText;
 };
 
 // The host's idle, once everything the test sent has arrived; when it

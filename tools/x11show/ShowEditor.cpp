@@ -5,15 +5,17 @@
 //   klv-show-editor [--panel front|rear] [--value V] [--zoom F]
 //                   [--seconds S] [--screenshot FILE.png]
 //
-// In the window: a right click opens the menu of sizes, a double click a
-// popup text field, and a pointer that rests shows a tooltip; what they give
-// back is printed. Without --seconds it runs until the window is closed;
+// In the window: a right click opens the option menu of sizes, a double
+// click a text edit's popup text window, and a pointer that rests shows a
+// tooltip, all through the desktop the frame installs; what they give back
+// is printed. Without --seconds it runs until the window is closed;
 // --screenshot writes the window to a PNG file once it is drawn and ends
 // (after S seconds when both are given). The display is $DISPLAY.
+#include "CKLVTextEdit.h"
+#include "COptionMenu.h"
+#include "KLVEditorAccess.h"
 #include "PanelPreview.h"
 #include "PlatformRunLoop.h"
-#include "x11/X11MenuWindow.h"
-#include "x11/X11TextPopup.h"
 
 #include <cairo.h>
 #include <xcb/xcb.h>
@@ -153,37 +155,46 @@ private:
 
 constexpr double kSizes[] = {0.7, 0.85, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5};
 
+// What an editor is to its views here: it hears of their changes and knows
+// the zoom that the text edit's popup asks for.
+class TryOutListener : public VSTGUI::IControlListener, public Veltrane::KLVEditorZoom {
+public:
+    TryOutListener(double zoom, double& requestedZoom) : zoom(zoom), requestedZoom(requestedZoom) {}
+
+    void valueChanged(VSTGUI::CControl* control) override
+    {
+        if (auto* menu = dynamic_cast<VSTGUI::COptionMenu*>(control)) {
+            const int32_t chosen = menu->getLastResult();
+            std::printf("menu: %s\n", menu->getEntry(chosen)->getTitle());
+            if (chosen >= 2)
+                requestedZoom = kSizes[chosen - 2];
+        } else if (auto* edit = dynamic_cast<CKLVTextEdit*>(control)) {
+            std::printf("text: %s \"%s\"\n", edit->wasEditCancelled() ? "cancelled" : "confirmed", edit->getText());
+        }
+        std::fflush(stdout);
+    }
+    double getZoom() override { return zoom; }
+
+private:
+    double zoom;
+    double& requestedZoom;
+};
+
 // Lies over the panels and tries the desktop's pieces out.
 class TryOutView : public VSTGUI::CView {
 public:
     TryOutView(const VSTGUI::CRect& size, double zoom, double& requestedZoom)
-        : CView(size), zoom(zoom), requestedZoom(requestedZoom)
+        : CView(size), listener(zoom, requestedZoom), zoom(zoom)
     {
     }
 
     VSTGUI::CMouseEventResult onMouseDown(VSTGUI::CPoint& where, const VSTGUI::CButtonState& buttons) override
     {
-        VSTGUI::IPlatformFrame* platform = getFrame()->getPlatformFrame();
-        const VSTGUI::CRect at = zoomed(VSTGUI::CRect(where.x, where.y, where.x + 100, where.y + 18));
-        if (buttons.isRightButton()) {
-            std::vector<VSTGUI::X11::MenuWindowItem> items = {{"GUI size", false, false}, {"-", true}};
-            for (double size : kSizes)
-                items.push_back({std::to_string(int(size * 100 + 0.5)) + "%", false, true, size == zoom});
-            const int32_t chosen = VSTGUI::X11::MenuWindow::popup(platform, at, items, 32);
-            std::printf("menu: %s\n", chosen < 0 ? "dismissed" : items[size_t(chosen)].title.c_str());
-            if (chosen >= 2)
-                requestedZoom = kSizes[chosen - 2];
-        } else if (buttons.isDoubleClick()) {
-            VSTGUI::X11::TextPopupStyle style;
-            style.fontFamily = "Arial";
-            style.fontSize = 11 * zoom;
-            popup = VSTGUI::X11::TextPopupWindow::open(
-                platform, at, "Init", style, [](bool confirmed, const std::string& text) {
-                    std::printf("text: %s \"%s\"\n", confirmed ? "confirmed" : "cancelled", text.c_str());
-                    std::fflush(stdout);
-                });
-        }
-        std::fflush(stdout);
+        const VSTGUI::CRect at(where.x, where.y, where.x + 100, where.y + 18);
+        if (buttons.isRightButton())
+            popUpSizes(at);
+        else if (buttons.isDoubleClick())
+            editText(at);
         return VSTGUI::kMouseDownEventHandledButDontNeedMovedOrUpEvents;
     }
 
@@ -198,21 +209,57 @@ public:
     // Once per pass of the program's loop: a rest of half a second shows the hint.
     void tick()
     {
-        if (++restTicks == 30 && getFrame() && !(popup && popup->isOpen()))
+        if (++restTicks == 30 && getFrame() && !(edit && edit->isEditing()))
             getFrame()->getPlatformFrame()->showTooltip(
                 zoomed(VSTGUI::CRect(restingAt.x, restingAt.y, restingAt.x + 25, restingAt.y + 15)),
                 "Right click: sizes; double click: text");
     }
 
 private:
+    // As the preset bar does: the menu is in the frame for its popup only.
+    void popUpSizes(const VSTGUI::CRect& at)
+    {
+        auto* menu = new VSTGUI::COptionMenu(at, &listener, 55, nullptr, nullptr, VSTGUI::kCheckStyle);
+        menu->addEntry("GUI size", -1, VSTGUI::CMenuItem::kDisabled);
+        menu->addSeparator();
+        for (double size : kSizes) {
+            menu->addEntry(std::to_string(int(size * 100 + 0.5)).append("%").c_str());
+            if (size == zoom)
+                menu->setCurrent(menu->getNbEntries() - 1);
+        }
+        getFrame()->addView(menu);
+        if (!menu->popup()) {
+            std::printf("menu: dismissed\n");
+            std::fflush(stdout);
+        }
+        getFrame()->removeView(menu, true);
+    }
+
+    // One text edit, moved to where the double click was.
+    void editText(const VSTGUI::CRect& at)
+    {
+        if (!edit) {
+            edit = new CKLVTextEdit(at, &listener, 19, "Init", nullptr, 0, false);
+            auto* font = new VSTGUI::CFontDesc("Arial", 11);
+            edit->setFont(font);
+            font->forget();
+            edit->setFontColor(VSTGUI::kWhiteCColor);
+            edit->setBackColor(VSTGUI::CColor(0x1e, 0x1e, 0x1e, 0xff));
+            getFrame()->addView(edit);
+        } else {
+            edit->setViewSize(at);
+        }
+        edit->openSystemBox();
+    }
+
     VSTGUI::CRect zoomed(VSTGUI::CRect rect) const
     {
         return VSTGUI::CRect(rect.left * zoom, rect.top * zoom, rect.right * zoom, rect.bottom * zoom);
     }
 
+    TryOutListener listener;
     double zoom;
-    double& requestedZoom;
-    std::unique_ptr<VSTGUI::X11::TextPopupWindow> popup;
+    CKLVTextEdit* edit = nullptr;
     VSTGUI::CPoint restingAt;
     int restTicks = 0;
 };

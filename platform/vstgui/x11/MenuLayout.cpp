@@ -5,7 +5,7 @@
 
 namespace VSTGUI::X11 {
 
-MenuLayout::MenuLayout(const std::vector<MenuWindowItem>& items, int32_t itemsPerColumn, const TextWidth& textWidth,
+MenuLayout::MenuLayout(const std::vector<PlatformMenuItem>& items, int32_t itemsPerColumn, const TextWidth& textWidth,
                        const Metrics& metrics)
     : perColumn(itemsPerColumn > 0 ? itemsPerColumn : int32_t(items.size()))
 {
@@ -23,7 +23,7 @@ MenuLayout::MenuLayout(const std::vector<MenuWindowItem>& items, int32_t itemsPe
         for (size_t i = first; i < end; ++i) {
             const CCoord height = items[i].separator ? metrics.separatorHeight : metrics.itemHeight;
             rects.emplace_back(left, top, left + width, top + height);
-            choosable.push_back(!items[i].separator && items[i].enabled);
+            choosable.push_back(!items[i].separator && !items[i].disabled);
             top += height;
         }
         tallest = std::max(tallest, top);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CGeometry.h"
+#include "PlatformOptionMenu.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,13 +13,6 @@
 #include <vector>
 
 namespace VSTGUI::X11 {
-
-struct MenuWindowItem {
-    std::string title;
-    bool separator = false;
-    bool enabled = true;
-    bool checked = false;
-};
 
 class MenuLayout {
 public:
@@ -32,7 +26,7 @@ public:
     using TextWidth = std::function<CCoord(const std::string&)>;
 
     // `itemsPerColumn` below 1 puts every item in one column.
-    MenuLayout(const std::vector<MenuWindowItem>& items, int32_t itemsPerColumn, const TextWidth& textWidth,
+    MenuLayout(const std::vector<PlatformMenuItem>& items, int32_t itemsPerColumn, const TextWidth& textWidth,
                const Metrics& metrics);
 
     CPoint getSize() const { return size; }
@@ -40,7 +34,7 @@ public:
     const CRect& getItemRect(int32_t index) const { return rects[size_t(index)]; }
     // The item under `where` (window pixels), separators included; -1 when none.
     int32_t itemAt(const CPoint& where) const;
-    // Not a separator and enabled.
+    // Not a separator and not disabled.
     bool isChoosable(int32_t index) const;
     // The next choosable item below (+1) or above (-1) `from`, wrapping
     // round; from -1 the first or the last. -1 when nothing can be chosen.

@@ -13,6 +13,16 @@ CRect areaRect(const MonitorArea& monitor)
     return CRect(monitor.x, monitor.y, monitor.x + monitor.width, monitor.y + monitor.height);
 }
 
+// The screen list's origin, the bottom-left corner of the primary monitor,
+// in root pixels.
+CPoint screenListOrigin(const std::vector<MonitorArea>& monitors)
+{
+    const std::vector<MonitorArea> ordered = primaryFirst(monitors);
+    if (ordered.empty())
+        return CPoint();
+    return CPoint(ordered.front().x, double(ordered.front().y) + ordered.front().height);
+}
+
 }  // namespace
 
 std::vector<MonitorArea> primaryFirst(std::vector<MonitorArea> monitors)
@@ -23,19 +33,28 @@ std::vector<MonitorArea> primaryFirst(std::vector<MonitorArea> monitors)
     return monitors;
 }
 
-std::vector<ScreenFrame> toScreenFrames(const std::vector<MonitorArea>& monitors)
+std::vector<NSRect> toScreenFrames(const std::vector<MonitorArea>& monitors)
 {
-    const std::vector<MonitorArea> ordered = primaryFirst(monitors);
-    std::vector<ScreenFrame> frames;
-    if (ordered.empty())
-        return frames;
-    const MonitorArea& first = ordered.front();
-    const double bottom = double(first.y) + first.height;
-    for (const MonitorArea& monitor : ordered) {
-        frames.push_back({double(monitor.x) - first.x, bottom - (double(monitor.y) + monitor.height),
-                          double(monitor.width), double(monitor.height)});
+    const CPoint origin = screenListOrigin(monitors);
+    std::vector<NSRect> frames;
+    for (const MonitorArea& monitor : primaryFirst(monitors)) {
+        frames.push_back(NSMakeRect(monitor.x - origin.x, origin.y - (double(monitor.y) + monitor.height),
+                                    monitor.width, monitor.height));
     }
     return frames;
+}
+
+CRect rootRectOf(const std::vector<MonitorArea>& monitors, const NSRect& frame)
+{
+    const CPoint origin = screenListOrigin(monitors);
+    const CPoint topLeft(origin.x + frame.origin.x, origin.y - (frame.origin.y + frame.size.height));
+    return CRect(topLeft, CPoint(frame.size.width, frame.size.height));
+}
+
+NSPoint screenPointOf(const std::vector<MonitorArea>& monitors, const CPoint& rootPixel)
+{
+    const CPoint origin = screenListOrigin(monitors);
+    return {rootPixel.x + 0.5 - origin.x, origin.y - (rootPixel.y + 0.5)};
 }
 
 CPoint primaryOrigin(const std::vector<MonitorArea>& monitors)

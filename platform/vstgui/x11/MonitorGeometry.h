@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CGeometry.h"
+#include "NSGeometry.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,20 +19,15 @@ struct MonitorArea {
     bool primary = false;
 };
 
-struct ScreenFrame {
-    double x = 0;
-    double y = 0;
-    double width = 0;
-    double height = 0;
-
-    constexpr bool operator==(const ScreenFrame&) const = default;
-};
-
 // The primary monitor first (the first one when none is marked), then the
 // others in the server's order.
 std::vector<MonitorArea> primaryFirst(std::vector<MonitorArea> monitors);
 // In the screen list's coordinates, in the order of primaryFirst.
-std::vector<ScreenFrame> toScreenFrames(const std::vector<MonitorArea>& monitors);
+std::vector<NSRect> toScreenFrames(const std::vector<MonitorArea>& monitors);
+// The way back: a rectangle, or the centre of the pixel at a point, of the
+// screen list's coordinates in root pixels and the other way round.
+CRect rootRectOf(const std::vector<MonitorArea>& monitors, const NSRect& frame);
+NSPoint screenPointOf(const std::vector<MonitorArea>& monitors, const CPoint& rootPixel);
 // The top-left corner of the primary monitor in root pixels: the origin of
 // the frames' global positions. (0, 0) without monitors.
 CPoint primaryOrigin(const std::vector<MonitorArea>& monitors);

@@ -1,6 +1,7 @@
 #include "X11Connection.h"
 
 #include "PlatformRunLoop.h"
+#include "X11Desktop.h"
 
 #include <cairo.h>
 #include <poll.h>
@@ -52,6 +53,8 @@ xcb_window_t windowOf(const xcb_generic_event_t& event, bool& isInput)
         return reinterpret_cast<const xcb_reparent_notify_event_t&>(event).window;
     case XCB_CLIENT_MESSAGE:
         return reinterpret_cast<const xcb_client_message_event_t&>(event).window;
+    case XCB_SELECTION_NOTIFY:
+        return reinterpret_cast<const xcb_selection_notify_event_t&>(event).requestor;
     default:
         return XCB_NONE;
     }
@@ -91,6 +94,8 @@ Connection* Connection::acquire()
         return nullptr;
     }
     openConnection = new Connection(connection, screens.data);
+    // From now on the editors' menus, popups and screens are this desktop's.
+    installDesktopHooks();
     return openConnection;
 }
 

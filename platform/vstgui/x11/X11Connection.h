@@ -34,7 +34,9 @@ protected:
 class Connection {
 public:
     // The shared connection with one more user; null when no X server can
-    // be reached (no $DISPLAY, a server that refuses us or has gone).
+    // be reached (no $DISPLAY, a server that refuses us or has gone). The
+    // first connection to open puts this desktop behind the editor's
+    // desktop hooks (X11Desktop.h).
     static Connection* acquire();
     // The open connection, if any; no user is added.
     static Connection* current();

@@ -1,5 +1,7 @@
 #include "X11KeyTranslation.h"
 
+#include "Utf8.h"
+
 #include <xkbcommon/xkbcommon.h>
 
 namespace VSTGUI::X11 {
@@ -61,15 +63,6 @@ VirtualKey virtualKeyFor(uint32_t keysym)
     }
 }
 
-char32_t printableCharacter(char32_t codePoint)
-{
-    if (codePoint < 0x20 || (codePoint >= 0x7f && codePoint < 0xa0))
-        return 0;
-    if ((codePoint >= 0xd800 && codePoint < 0xe000) || codePoint > 0x10ffff)
-        return 0;
-    return codePoint;
-}
-
 bool isModifierKey(uint32_t keysym)
 {
     return (keysym >= XKB_KEY_Shift_L && keysym <= XKB_KEY_Hyper_R) ||
@@ -84,8 +77,8 @@ VstKeyCode keyCodeFor(uint32_t keysym, const PhysicalModifiers& modifiers)
     key.virt = virtualKeyFor(keysym);
     if (key.virt == VKEY_SPACE)
         key.character = ' ';
-    else if (key.virt == VKEY_NONE)
-        key.character = int32_t(printableCharacter(xkb_keysym_to_utf32(keysym)));
+    else if (const char32_t typed = xkb_keysym_to_utf32(keysym); key.virt == VKEY_NONE && Utf8::isPrintable(typed))
+        key.character = int32_t(typed);
     return key;
 }
 

@@ -12,9 +12,6 @@ namespace VSTGUI::X11 {
 
 // VKEY_NONE for keys that have no virtual key.
 VirtualKey virtualKeyFor(uint32_t keysym);
-// The character itself when it is printable (no C0 or C1 control, no
-// surrogate, nothing beyond U+10FFFF), else 0.
-char32_t printableCharacter(char32_t codePoint);
 // Shift, Control, Alt, Super and the other keys that only modify.
 bool isModifierKey(uint32_t keysym);
 // The key as views receive it: the space bar types a blank and is VKEY_SPACE

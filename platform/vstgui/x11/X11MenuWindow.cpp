@@ -2,14 +2,16 @@
 
 #include "CFontDesc.h"
 #include "PangoText.h"
-#include "Utf8.h"
 #include "X11KeyTranslation.h"
 #include "X11Monitors.h"
 #include "X11OverlayWindow.h"
 #include "X11PlatformFrame.h"
 
+#include "Utf8.h"
+
 #include <cairo.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -46,7 +48,7 @@ MenuLayout::Metrics metricsFor(const MenuStyle& style)
     return metrics;
 }
 
-MenuLayout makeLayout(const std::vector<MenuWindowItem>& items, int32_t itemsPerColumn, const CFontDesc& font,
+MenuLayout makeLayout(const std::vector<PlatformMenuItem>& items, int32_t itemsPerColumn, const CFontDesc& font,
                       const MenuStyle& style)
 {
     cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
@@ -60,26 +62,42 @@ MenuLayout makeLayout(const std::vector<MenuWindowItem>& items, int32_t itemsPer
     return layout;
 }
 
-// Under the view, or above it when there is more room there, and on the monitor.
-CRect placeMenu(const CRect& viewOnRoot, const CPoint& size, const CRect& monitor)
+// In the popup style with the current item over the view; otherwise under
+// the view, or above it when there is more room there. On the monitor.
+CRect placeMenu(const CRect& viewOnRoot, const MenuLayout& layout, int32_t current, bool popupStyle,
+                const CRect& monitor)
 {
+    const CPoint size = layout.getSize();
+    if (popupStyle && current >= 0 && current < layout.getCount()) {
+        const CPoint itemTopLeft = layout.getItemRect(current).getTopLeft();
+        const CPoint topLeft(viewOnRoot.left - itemTopLeft.x, viewOnRoot.top - itemTopLeft.y);
+        return keepWithin(CRect(topLeft, size), monitor);
+    }
     CRect below(CPoint(viewOnRoot.left, viewOnRoot.bottom), size);
     if (below.bottom > monitor.bottom && viewOnRoot.top - monitor.top > monitor.bottom - viewOnRoot.bottom)
         below.moveTo(CPoint(viewOnRoot.left, viewOnRoot.top - size.y));
     return keepWithin(below, monitor);
 }
 
+// Where the keys start: the current item, else the first checked one.
+int32_t firstHighlight(const std::vector<PlatformMenuItem>& items, const MenuLayout& layout, int32_t current)
+{
+    if (layout.isChoosable(current))
+        return current;
+    for (int32_t i = 0; i < layout.getCount(); ++i) {
+        if (items[size_t(i)].checked && layout.isChoosable(i))
+            return i;
+    }
+    return -1;
+}
+
 class MenuSession : private EventTarget {
 public:
-    MenuSession(Connection& connection, const CRect& rootRect, const std::vector<MenuWindowItem>& items,
-                MenuLayout layout, const CFontDesc& font, const MenuStyle& style)
+    MenuSession(Connection& connection, const CRect& rootRect, const std::vector<PlatformMenuItem>& items,
+                MenuLayout layout, int32_t highlighted, const CFontDesc& font, const MenuStyle& style)
         : connection(connection), items(items), layout(std::move(layout)), font(font), style(style),
-          window(connection, rootRect, kMenuEvents)
+          window(connection, rootRect, kMenuEvents), highlighted(highlighted)
     {
-        for (int32_t i = 0; i < this->layout.getCount() && highlighted < 0; ++i) {
-            if (items[size_t(i)].checked && this->layout.isChoosable(i))
-                highlighted = i;
-        }
         connection.addTarget(window.getWindow(), this);
     }
 
@@ -154,7 +172,7 @@ private:
 
     void drawItem(cairo_t* cairo, int32_t index, const MenuLayout::Metrics& metrics)
     {
-        const MenuWindowItem& item = items[size_t(index)];
+        const PlatformMenuItem& item = items[size_t(index)];
         const CRect& rect = layout.getItemRect(index);
         if (item.separator) {
             setSource(cairo, style.separatorColor);
@@ -170,7 +188,7 @@ private:
             cairo_rectangle(cairo, rect.left, rect.top, rect.getWidth(), rect.getHeight());
             cairo_fill(cairo);
         }
-        setSource(cairo, !item.enabled ? style.disabledTextColor : lit ? style.highlightTextColor : style.textColor);
+        setSource(cairo, item.disabled ? style.disabledTextColor : lit ? style.highlightTextColor : style.textColor);
         if (item.checked) {
             // A tick drawn, not a glyph: every font has it.
             const CCoord size = style.fontSize * 0.6;
@@ -263,12 +281,12 @@ private:
     void connectionLost() override { finish(MenuWindow::kDismissed); }
 
     Connection& connection;
-    const std::vector<MenuWindowItem>& items;
+    const std::vector<PlatformMenuItem>& items;
     MenuLayout layout;
     const CFontDesc& font;
     const MenuStyle& style;
     OverlayWindow window;
-    int32_t highlighted = -1;
+    int32_t highlighted;
     int32_t result = MenuWindow::kDismissed;
     bool finished = false;
     bool pressedInside = false;
@@ -277,28 +295,32 @@ private:
 
 }  // namespace
 
-int32_t MenuWindow::popup(IPlatformFrame* frame, const CRect& rect, const std::vector<MenuWindowItem>& items,
-                          int32_t itemsPerColumn, const MenuStyle& style)
+int32_t MenuWindow::popup(const PlatformMenuRequest& request, const MenuStyle& style)
 {
-    auto* x11Frame = dynamic_cast<X11PlatformFrame*>(frame);
+    auto* x11Frame = dynamic_cast<X11PlatformFrame*>(request.platformFrame);
     CRect viewOnRoot;
-    if (items.empty() || !x11Frame || !x11Frame->getConnection() || !x11Frame->rectOnRoot(rect, viewOnRoot))
+    if (request.items.empty() || !x11Frame || !x11Frame->getConnection() ||
+        !x11Frame->rectOnRoot(request.place, viewOnRoot))
         return kDismissed;
     Connection& connection = *x11Frame->getConnection();
     // The frame may close while the menu is open; the connection stays.
     connection.retain();
     const CFontDesc font(style.fontFamily.c_str(), style.fontSize);
-    // Titles may come from files (preset names): Pango gets printable UTF-8 only.
-    std::vector<MenuWindowItem> shown = items;
-    for (MenuWindowItem& item : shown)
+    // Titles may come from files (preset names): Pango gets printable UTF-8
+    // only. A tab (the preset menu's "01:\tName") keeps its gap.
+    std::vector<PlatformMenuItem> shown = request.items;
+    for (PlatformMenuItem& item : shown) {
+        std::replace(item.title.begin(), item.title.end(), '\t', ' ');
         item.title = Utf8::printable(item.title, U'\uFFFD');
-    MenuLayout layout = makeLayout(shown, itemsPerColumn, font, style);
+    }
+    MenuLayout layout = makeLayout(shown, request.itemsPerColumn, font, style);
     const CRect screen(0, 0, connection.getScreen()->width_in_pixels, connection.getScreen()->height_in_pixels);
     const CRect monitor = monitorFor(queryMonitors(connection), viewOnRoot.getTopLeft(), screen);
-    const CRect placed = placeMenu(viewOnRoot, layout.getSize(), monitor);
+    const CRect placed = placeMenu(viewOnRoot, layout, request.currentIndex, request.popupStyle, monitor);
+    const int32_t highlighted = firstHighlight(shown, layout, request.currentIndex);
     int32_t chosen = kDismissed;
     {
-        MenuSession session(connection, placed, shown, std::move(layout), font, style);
+        MenuSession session(connection, placed, shown, std::move(layout), highlighted, font, style);
         chosen = session.run();
     }
     connection.flush();

@@ -1,7 +1,8 @@
 // The popup menu of a desktop: items in columns, separators, disabled items
-// and check marks, drawn with cairo and Pango in a window of its own under a
-// view of a frame. It is modal: popup reads the connection itself, in a loop
-// of its own, until the user chooses or dismisses, and only then returns.
+// and check marks, drawn with cairo and Pango in a window of its own at a
+// view of a frame. It is the desktop's menu runner (PlatformOptionMenu.h),
+// and modal: popup reads the connection itself, in a loop of its own, until
+// the user chooses or dismisses, and only then returns.
 //   mouse: a release over an item chooses it (after a press in the menu, or
 //     after the pointer moved, so press, drag and release chooses too); a
 //     press outside the menu dismisses it;
@@ -18,11 +19,7 @@
 #include <functional>
 #include <vector>
 
-namespace VSTGUI {
-
-class IPlatformFrame;
-
-namespace X11 {
+namespace VSTGUI::X11 {
 
 struct MenuStyle {
     std::string fontFamily = "Helvetica";
@@ -38,14 +35,16 @@ struct MenuStyle {
 
 class MenuWindow {
 public:
-    static constexpr int32_t kDismissed = -1;
+    static constexpr int32_t kDismissed = kPlatformMenuDismissed;
 
-    // Shows `items` under `rect` of `frame` (the frame's zoomed pixels), in
-    // columns of `itemsPerColumn` (below 1: one column), and waits. The
-    // index of the chosen item, or kDismissed, also when `frame` is no X11
-    // frame, its window has gone or another client holds the pointer.
-    static int32_t popup(IPlatformFrame* frame, const CRect& rect, const std::vector<MenuWindowItem>& items,
-                         int32_t itemsPerColumn, const MenuStyle& style = MenuStyle());
+    // Shows the request's items at its place in its platform frame, in
+    // columns of `itemsPerColumn` (below 1: one column), and waits. In the
+    // popup style the current item lies over the place, otherwise the menu
+    // drops down below it (or above, with more room there); the keys start
+    // at the current item, else at the first checked one. The index of the
+    // chosen item, or kDismissed, also when the frame is no X11 frame, its
+    // window has gone or another client holds the pointer.
+    static int32_t popup(const PlatformMenuRequest& request, const MenuStyle& style = MenuStyle());
 
     // A menu on the screen, for whoever watches: its window and its items,
     // in root pixels.
@@ -59,5 +58,4 @@ public:
     static void setOpenedObserver(std::function<void(const OpenMenu&)> observer);
 };
 
-}  // namespace X11
-}  // namespace VSTGUI
+}  // namespace VSTGUI::X11

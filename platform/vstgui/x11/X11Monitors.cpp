@@ -47,14 +47,10 @@ std::vector<MonitorArea> queryMonitors(Connection& connection)
     return monitors;
 }
 
-std::vector<ScreenFrame> listScreenFrames()
+std::vector<NSRect> listScreenFrames()
 {
-    Connection* connection = Connection::acquire();
-    if (!connection)
-        return {};
-    std::vector<ScreenFrame> frames = toScreenFrames(queryMonitors(*connection));
-    connection->release();
-    return frames;
+    Connection* connection = Connection::current();
+    return connection ? toScreenFrames(queryMonitors(*connection)) : std::vector<NSRect>();
 }
 
 }  // namespace VSTGUI::X11

@@ -14,8 +14,8 @@ class Connection;
 std::vector<MonitorArea> queryMonitors(Connection& connection);
 
 // The screen list of the display the editors use: origin at the bottom-left
-// corner of the primary screen, y upwards, the primary first. Uses the open
-// connection or opens one for the question; empty without an X server.
-std::vector<ScreenFrame> listScreenFrames();
+// corner of the primary screen, y upwards, the primary first. Empty while no
+// connection is open (no editor on an X display).
+std::vector<NSRect> listScreenFrames();
 
 }  // namespace VSTGUI::X11

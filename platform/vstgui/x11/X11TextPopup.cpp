@@ -1,94 +1,97 @@
 #include "X11TextPopup.h"
 
-#include "Utf8.h"
+#include "CFontDesc.h"
+#include "PangoText.h"
 #include "X11KeyTranslation.h"
+#include "X11Monitors.h"
 #include "X11OverlayWindow.h"
-#include "X11PlatformFrame.h"
+#include "X11PointerInput.h"
 
 #include <cairo.h>
-#include <pango/pangocairo.h>
-#include <xkbcommon/xkbcommon.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace VSTGUI::X11 {
 
 namespace {
 
-constexpr uint32_t kPopupEvents = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_BUTTON_PRESS |
-                                  XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION |
-                                  XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+constexpr uint32_t kPopupEvents =
+    XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
 
 constexpr CCoord kPadding = 2;
+// More than any name a field holds; a larger selection is not pasted.
+constexpr uint32_t kMaxPasteBytes = 64 * 1024;
 
-void setSource(cairo_t* cairo, const CColor& color)
+CColor toCColor(const NSColor& color)
 {
-    cairo_set_source_rgba(cairo, color.red / 255.0, color.green / 255.0, color.blue / 255.0, color.alpha / 255.0);
+    const auto byte = [](double component) { return uint8_t(std::lround(std::clamp(component, 0.0, 1.0) * 255)); };
+    return CColor(byte(color.red), byte(color.green), byte(color.blue), byte(color.alpha));
 }
 
-PangoLayout* makeLayout(cairo_t* cairo, const TextPopupStyle& style, const std::string& text)
+void setSource(cairo_t* cairo, const NSColor& color)
 {
-    PangoLayout* layout = pango_cairo_create_layout(cairo);
-    PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, style.fontFamily.empty() ? "Sans" : style.fontFamily.c_str());
-    pango_font_description_set_absolute_size(font, std::max(style.fontSize, 1.0) * PANGO_SCALE);
-    pango_font_description_set_weight(font, PangoWeight(std::clamp(style.fontWeight, 100, 1000)));
-    pango_font_description_set_style(font, style.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango_layout_set_font_description(layout, font);
-    pango_font_description_free(font);
-    pango_layout_set_single_paragraph_mode(layout, TRUE);
-    pango_layout_set_text(layout, text.c_str(), int(text.size()));
-    return layout;
+    cairo_set_source_rgba(cairo, color.red, color.green, color.blue, color.alpha);
 }
 
-CCoord cursorX(PangoLayout* layout, size_t offset)
+// The font as Pango draws it; the desktop's default font without one.
+CFontDesc fontOf(const std::optional<NSFont>& font, int32_t& weight)
 {
-    PangoRectangle strong;
-    pango_layout_get_cursor_pos(layout, int(offset), &strong, nullptr);
-    return CCoord(strong.x) / PANGO_SCALE;
+    if (!font) {
+        weight = 0;
+        return *getDefaultFont();
+    }
+    weight = PangoText::weightFromFontManager(font->weight);
+    if (font->bold)
+        weight = std::max(weight, 700);
+    return CFontDesc(font->familyName.c_str(), font->pointSize, font->italic ? kItalicFace : kNormalFace);
+}
+
+xcb_atom_t internAtom(xcb_connection_t* c, const char* name)
+{
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
+    free(reply);
+    return atom;
+}
+
+NSPoint inWindow(const NSPoint& onScreens, const NSRect& windowFrame)
+{
+    return {onScreens.x - windowFrame.origin.x, onScreens.y - windowFrame.origin.y};
 }
 
 }  // namespace
 
-int32_t TextPopupStyle::weightFromFontManager(int32_t weight)
+TextPopupWindow* TextPopupWindow::open(const PopupTextRequest& request, PopupTextEvents& events)
 {
-    // Ultralight, thin, light, book, regular, medium, demibold, semibold,
-    // bold, extra bold, heavy, black and beyond.
-    static constexpr int32_t kWeights[] = {100, 100, 200, 300, 380, 400, 500, 600, 600, 700, 800, 900, 900, 1000};
-    return kWeights[std::clamp<int32_t>(weight, 0, int32_t(std::size(kWeights)) - 1)];
-}
-
-std::unique_ptr<TextPopupWindow> TextPopupWindow::open(IPlatformFrame* frame, const CRect& rect,
-                                                       std::string_view text, const TextPopupStyle& style,
-                                                       EndHandler onEnd)
-{
-    auto* x11Frame = dynamic_cast<X11PlatformFrame*>(frame);
-    CRect onRoot;
-    if (!x11Frame || !x11Frame->getConnection() || !x11Frame->rectOnRoot(rect, onRoot))
+    Connection* connection = Connection::current();
+    if (!connection || connection->hasFailed())
         return nullptr;
-    std::unique_ptr<TextPopupWindow> popup(
-        new TextPopupWindow(*x11Frame->getConnection(), text, style, std::move(onEnd)));
-    popup->show(onRoot);
+    auto* popup = new TextPopupWindow(*connection, request, events);
+    const NSRect field = request.fieldFrame;
+    popup->show(rootRectOf(popup->monitors,
+                           NSMakeRect(request.windowFrame.origin.x + field.origin.x,
+                                      request.windowFrame.origin.y + field.origin.y, field.size.width,
+                                      field.size.height)));
     return popup;
 }
 
-TextPopupWindow::TextPopupWindow(Connection& shared, std::string_view text, const TextPopupStyle& style,
-                                 EndHandler onEnd)
-    : connection(&shared), original(text), model(text), style(style), onEnd(std::move(onEnd))
+TextPopupWindow::TextPopupWindow(Connection& shared, const PopupTextRequest& request, PopupTextEvents& events)
+    : connection(&shared), events(&events), monitors(queryMonitors(shared)), windowFrame(request.windowFrame),
+      fieldFrame(request.fieldFrame), guardFrames(request.guardFrames),
+      background(request.backgroundColor ? toCColor(*request.backgroundColor) : kWhiteCColor), look(request.look),
+      state(request.state)
 {
     connection->retain();
 }
 
 TextPopupWindow::~TextPopupWindow()
 {
-    close(true);
-}
-
-uint32_t TextPopupWindow::getWindow() const
-{
-    return window ? window->getWindow() : 0;
+    hide();
 }
 
 void TextPopupWindow::show(const CRect& rootRect)
@@ -105,24 +108,13 @@ void TextPopupWindow::show(const CRect& rootRect)
     window->show();
     // The focus is taken explicitly: no window manager gives it to a window it does not manage.
     xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, window->getWindow(), XCB_CURRENT_TIME);
-    pointerHeld = window->grabPointer();
+    // Without the pointer (another client holds it) a click elsewhere still
+    // moves the focus, which ends the edit too.
+    window->grabPointer();
     connection->flush();
 }
 
-void TextPopupWindow::end(bool confirmed, bool giveFocusBack)
-{
-    if (!window)
-        return;
-    const std::string text = confirmed ? model.text() : original;
-    EndHandler handler = std::move(onEnd);
-    onEnd = nullptr;
-    close(giveFocusBack);
-    // Last: the handler may destroy this popup.
-    if (handler)
-        handler(confirmed, text);
-}
-
-void TextPopupWindow::close(bool giveFocusBack)
+void TextPopupWindow::hide()
 {
     if (!connection)
         return;
@@ -130,7 +122,7 @@ void TextPopupWindow::close(bool giveFocusBack)
         connection->removeTarget(window->getWindow());
         window.reset();
         // Back to where the keys went before; an error if that window has gone.
-        if (giveFocusBack && previousFocus != XCB_NONE)
+        if (!focusGone && previousFocus != XCB_NONE)
             xcb_set_input_focus(connection->get(), previousRevert, previousFocus, XCB_CURRENT_TIME);
         connection->flush();
     }
@@ -138,83 +130,88 @@ void TextPopupWindow::close(bool giveFocusBack)
     connection = nullptr;
 }
 
+void TextPopupWindow::close()
+{
+    if (closed)
+        return;
+    closed = true;
+    hide();
+    if (busy == 0)
+        delete this;
+}
+
+void TextPopupWindow::connectionLost()
+{
+    // The module goes: the server's resources now, the object at close().
+    focusGone = true;
+    hide();
+}
+
+void TextPopupWindow::update(const PopupTextFieldLook& newLook, const PopupTextFieldState& newState)
+{
+    look = newLook;
+    state = newState;
+    if (window && !closed)
+        draw();
+}
+
 void TextPopupWindow::draw()
 {
     cairo_t* cairo = window->beginDrawing();
     const CCoord width = window->getWidth();
     const CCoord height = window->getHeight();
-    setSource(cairo, style.backgroundColor);
-    cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
+    // The window has no alpha of its own: what lies under the field is opaque.
+    cairo_set_source_rgb(cairo, background.red / 255.0, background.green / 255.0, background.blue / 255.0);
     cairo_paint(cairo);
-    cairo_set_operator(cairo, CAIRO_OPERATOR_OVER);
 
-    PangoLayout* layout = makeLayout(cairo, style, model.text());
-    PangoRectangle logical;
-    pango_layout_get_extents(layout, nullptr, &logical);
-    const CCoord textWidth = CCoord(logical.width) / PANGO_SCALE;
-    const CCoord textHeight = CCoord(logical.height) / PANGO_SCALE;
+    int32_t weight = 0;
+    const CFontDesc font = fontOf(look.font, weight);
+    const size_t length = state.text.size();
+    const size_t start = std::min({state.selectionStart, state.selectionEnd, length});
+    const size_t end = std::min(std::max(state.selectionStart, state.selectionEnd), length);
+    PangoText::Line line(cairo, font, state.text, weight);
+    const CCoord textWidth = line.width();
+    const CCoord textHeight = line.height();
     const CCoord available = width - 2 * kPadding;
+    CCoord left = kPadding;
     if (textWidth <= available) {
         scroll = 0;
-        textOrigin = style.alignment == kLeftText    ? kPadding
-                     : style.alignment == kRightText ? width - kPadding - textWidth
-                                                     : (width - textWidth) / 2;
+        if (look.alignment == NSTextAlignmentRight)
+            left = width - kPadding - textWidth;
+        else if (look.alignment == NSTextAlignmentCenter)
+            left = (width - textWidth) / 2;
     } else {
-        // A text wider than the field follows the caret.
-        const CCoord caret = cursorX(layout, model.caret());
+        // A text wider than the field follows the caret, the selection's end.
+        const CCoord caret = line.caretX(end);
         scroll = std::clamp(std::clamp(scroll, caret - available, caret), 0.0, textWidth - available);
-        textOrigin = kPadding - scroll;
+        left = kPadding - scroll;
     }
     const CCoord top = std::round((height - textHeight) / 2);
 
-    if (model.hasSelection()) {
-        const CCoord from = cursorX(layout, model.selectionStart());
-        const CCoord to = cursorX(layout, model.selectionEnd());
-        setSource(cairo, style.selectionBackColor);
-        cairo_rectangle(cairo, textOrigin + from, top, to - from, textHeight);
+    if (start < end) {
+        const CCoord from = line.caretX(start);
+        const CCoord to = line.caretX(end);
+        setSource(cairo, look.selectedTextBackgroundColor);
+        cairo_rectangle(cairo, left + from, top, to - from, textHeight);
         cairo_fill(cairo);
-        PangoAttrList* attributes = pango_attr_list_new();
-        PangoAttribute* colour = pango_attr_foreground_new(uint16_t(style.selectionTextColor.red * 257),
-                                                           uint16_t(style.selectionTextColor.green * 257),
-                                                           uint16_t(style.selectionTextColor.blue * 257));
-        colour->start_index = unsigned(model.selectionStart());
-        colour->end_index = unsigned(model.selectionEnd());
-        pango_attr_list_insert(attributes, colour);
-        pango_layout_set_attributes(layout, attributes);
-        pango_attr_list_unref(attributes);
+        line.setRangeColor(start, end, toCColor(look.selectedTextColor));
     }
-    setSource(cairo, style.textColor);
-    cairo_move_to(cairo, textOrigin, top);
-    pango_cairo_show_layout(cairo, layout);
-    if (!model.hasSelection()) {
-        setSource(cairo, style.caretColor);
-        cairo_rectangle(cairo, std::floor(textOrigin + cursorX(layout, model.caret())), top, 1, textHeight);
+    setSource(cairo, look.textColor);
+    line.show(CPoint(left, top));
+    if (start == end) {
+        setSource(cairo, look.caretColor.value_or(look.textColor));
+        cairo_rectangle(cairo, std::floor(left + line.caretX(end)), top, 1, textHeight);
         cairo_fill(cairo);
     }
-    g_object_unref(layout);
     cairo_destroy(cairo);
     window->present();
     connection->flush();
 }
 
-void TextPopupWindow::placeCaretAt(CCoord x, bool extend)
-{
-    cairo_t* cairo = window->beginDrawing();
-    PangoLayout* layout = makeLayout(cairo, style, model.text());
-    int index = 0;
-    int trailing = 0;
-    pango_layout_xy_to_index(layout, int((x - textOrigin) * PANGO_SCALE), 0, &index, &trailing);
-    // A click on the right half of a character puts the caret after it.
-    size_t offset = size_t(index);
-    for (; trailing > 0 && offset < model.text().size(); --trailing)
-        offset = size_t(g_utf8_next_char(model.text().c_str() + offset) - model.text().c_str());
-    g_object_unref(layout);
-    cairo_destroy(cairo);
-    model.placeCaret(offset, extend);
-}
-
 void TextPopupWindow::handleEvent(const xcb_generic_event_t& event)
 {
+    // A report may close this popup; it goes once the handler is done.
+    ++busy;
     switch (event.response_type & 0x7f) {
     case XCB_EXPOSE:
         window->handleExpose(reinterpret_cast<const xcb_expose_event_t&>(event));
@@ -225,99 +222,99 @@ void TextPopupWindow::handleEvent(const xcb_generic_event_t& event)
     case XCB_BUTTON_PRESS:
         onButtonPress(reinterpret_cast<const xcb_button_press_event_t&>(event));
         break;
-    case XCB_BUTTON_RELEASE:
-        selecting = false;
-        break;
-    case XCB_MOTION_NOTIFY:
-        if (selecting) {
-            placeCaretAt(reinterpret_cast<const xcb_motion_notify_event_t&>(event).event_x, true);
-            draw();
-        }
-        break;
     case XCB_FOCUS_OUT: {
-        // Grabs (ours, or the window manager's for its keys) move the focus
-        // for a moment only; the focus really going elsewhere confirms.
+        // Grabs (ours, or a window manager's for its keys) move the focus
+        // for a moment only; the focus really going elsewhere is reported.
         const auto& focus = reinterpret_cast<const xcb_focus_out_event_t&>(event);
         if (focus.mode != XCB_NOTIFY_MODE_GRAB && focus.mode != XCB_NOTIFY_MODE_UNGRAB &&
-            focus.detail != XCB_NOTIFY_DETAIL_INFERIOR && focus.detail != XCB_NOTIFY_DETAIL_POINTER)
-            end(true, false);
+            focus.detail != XCB_NOTIFY_DETAIL_INFERIOR && focus.detail != XCB_NOTIFY_DETAIL_POINTER) {
+            focusGone = true;
+            events->resignMain();
+        }
         break;
     }
     case XCB_DESTROY_NOTIFY:
-        confirm();
+        // Another client destroyed the window: as good as the focus gone.
+        focusGone = true;
+        events->resignMain();
+        break;
+    case XCB_SELECTION_NOTIFY:
+        onSelectionNotify(reinterpret_cast<const xcb_selection_notify_event_t&>(event));
         break;
     default:
         break;
     }
+    if (--busy == 0 && closed)
+        delete this;
 }
 
 void TextPopupWindow::onKey(const xcb_key_press_event_t& event)
 {
     const uint32_t keysym = connection->getKeyboard().keysymFor(event.detail, event.state);
-    const PhysicalModifiers modifiers = modifiersFromState(event.state);
     if (!keysym || isModifierKey(keysym))
         return;
-    if (modifiers.control) {
-        confirm();
-        return;
-    }
-    const VstKeyCode key = keyCodeFor(keysym, modifiers);
-    const bool extend = modifiers.shift;
-    switch (key.virt) {
-    case VKEY_RETURN:
-    case VKEY_ENTER:
-        confirm();
-        return;
-    case VKEY_ESCAPE:
-        cancel();
-        return;
-    case VKEY_LEFT:
-        model.moveLeft(extend);
-        break;
-    case VKEY_RIGHT:
-        model.moveRight(extend);
-        break;
-    case VKEY_HOME:
-    case VKEY_UP:
-        model.moveToStart(extend);
-        break;
-    case VKEY_END:
-    case VKEY_DOWN:
-        model.moveToEnd(extend);
-        break;
-    case VKEY_BACK:
-        model.deleteBackward();
-        break;
-    case VKEY_DELETE:
-        model.deleteForward();
-        break;
-    default:
-        if (modifiers.super || key.character == 0)
-            return;
-        std::string typed;
-        Utf8::append(typed, char32_t(key.character));
-        model.insert(typed);
-        break;
-    }
-    draw();
+    events->keyDown(keyCodeFor(keysym, modifiersFromState(event.state)));
 }
 
 void TextPopupWindow::onButtonPress(const xcb_button_press_event_t& event)
 {
-    const CPoint where(event.event_x, event.event_y);
-    if (!CRect(0, 0, window->getWidth(), window->getHeight()).pointInside(where)) {
-        confirm();
+    // The wheel and the extra buttons press nothing.
+    if (event.detail < 1 || event.detail > 3)
+        return;
+    const NSPoint onScreens = screenPointOf(monitors, CPoint(event.root_x, event.root_y));
+    const bool inField = event.same_screen &&
+                         CRect(0, 0, window->getWidth(), window->getHeight()).pointInside(CPoint(event.event_x, event.event_y));
+    if (inField) {
+        // The window's edges are whole pixels, the field's need not be: a
+        // press on the window is one in the field.
+        NSPoint where = inWindow(onScreens, windowFrame);
+        if (!NSPointInRect(where, fieldFrame))
+            where = {fieldFrame.origin.x + fieldFrame.size.width / 2, fieldFrame.origin.y + fieldFrame.size.height / 2};
+        events->mouseDown(where);
+        if (!closed && event.detail == 2)
+            askForPrimarySelection(event.time);
         return;
     }
-    if (event.detail != 1)
-        return;
-    if (clicks.press(kLButton, where, event.time)) {
-        model.selectAll();
-    } else {
-        placeCaretAt(where.x, modifiersFromState(event.state).shift);
-        selecting = true;
+    if (!NSPointInRect(onScreens, windowFrame)) {
+        for (size_t guard = 0; guard < guardFrames.size(); ++guard) {
+            if (NSPointInRect(onScreens, guardFrames[guard])) {
+                events->guardMouseDown(guard);
+                return;
+            }
+        }
     }
-    draw();
+    events->mouseDown(inWindow(onScreens, windowFrame));
+}
+
+void TextPopupWindow::askForPrimarySelection(xcb_timestamp_t time)
+{
+    xcb_connection_t* c = connection->get();
+    if (utf8String == XCB_NONE) {
+        utf8String = internAtom(c, "UTF8_STRING");
+        pasteProperty = internAtom(c, "KLV_PASTE");
+    }
+    if (utf8String == XCB_NONE || pasteProperty == XCB_NONE)
+        return;
+    xcb_convert_selection(c, window->getWindow(), XCB_ATOM_PRIMARY, utf8String, pasteProperty, time);
+    connection->flush();
+}
+
+void TextPopupWindow::onSelectionNotify(const xcb_selection_notify_event_t& event)
+{
+    // No owner, or one that cannot give UTF-8: nothing to paste.
+    if (event.property == XCB_NONE || event.property != pasteProperty)
+        return;
+    xcb_connection_t* c = connection->get();
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 1, window->getWindow(), pasteProperty, utf8String, 0, kMaxPasteBytes / 4), nullptr);
+    if (!reply)
+        return;
+    if (reply->type == utf8String && reply->format == 8 && reply->bytes_after == 0) {
+        const std::string pasted(static_cast<const char*>(xcb_get_property_value(reply)),
+                                 size_t(xcb_get_property_value_length(reply)));
+        events->insertText(pasted.c_str());
+    }
+    free(reply);
 }
 
 }  // namespace VSTGUI::X11

@@ -1,15 +1,26 @@
 #include "Utf8.h"
 
-#include "X11KeyTranslation.h"
-
 #include <cstdint>
 
-namespace VSTGUI::X11::Utf8 {
+namespace Utf8 {
+
+namespace {
+
+bool isContinuationByte(char byte)
+{
+    return (uint8_t(byte) & 0xc0) == 0x80;
+}
+
+bool isScalarValue(char32_t character)
+{
+    return character <= 0x10ffff && !(character >= 0xd800 && character < 0xe000);
+}
+
+}  // namespace
 
 char32_t decode(std::string_view text, size_t& position)
 {
-    const auto byte = [&](size_t i) { return uint8_t(text[i]); };
-    const uint8_t lead = byte(position);
+    const uint8_t lead = uint8_t(text[position]);
     size_t length = 0;
     char32_t character = 0;
     char32_t smallest = 0;
@@ -31,14 +42,13 @@ char32_t decode(std::string_view text, size_t& position)
         return kInvalid;
     }
     for (size_t i = 1; i < length; ++i) {
-        const uint8_t next = byte(position + i);
-        if ((next & 0xc0) != 0x80) {
+        if (!isContinuationByte(text[position + i])) {
             ++position;
             return kInvalid;
         }
-        character = (character << 6) | (next & 0x3f);
+        character = (character << 6) | (uint8_t(text[position + i]) & 0x3f);
     }
-    if (character < smallest || character > 0x10ffff || (character >= 0xd800 && character < 0xe000)) {
+    if (character < smallest || !isScalarValue(character)) {
         ++position;
         return kInvalid;
     }
@@ -48,6 +58,8 @@ char32_t decode(std::string_view text, size_t& position)
 
 void append(std::string& text, char32_t character)
 {
+    if (!isScalarValue(character))
+        return;
     if (character < 0x80) {
         text += char(character);
     } else if (character < 0x800) {
@@ -65,19 +77,46 @@ void append(std::string& text, char32_t character)
     }
 }
 
+bool isPrintable(char32_t character)
+{
+    return character >= 0x20 && !(character >= 0x7f && character < 0xa0) && character != 0x2028 &&
+           character != 0x2029 && isScalarValue(character);
+}
+
 std::string printable(std::string_view text, char32_t replacement)
 {
     std::string result;
     for (size_t position = 0; position < text.size();) {
+        const size_t start = position;
         const char32_t character = decode(text, position);
         if (character == kInvalid) {
             if (replacement)
                 append(result, replacement);
-        } else if (printableCharacter(character)) {
-            append(result, character);
+        } else if (isPrintable(character)) {
+            result.append(text, start, position - start);
         }
     }
     return result;
 }
 
-}  // namespace VSTGUI::X11::Utf8
+size_t previousBoundary(std::string_view text, size_t at)
+{
+    if (at == 0)
+        return 0;
+    size_t position = at - 1;
+    // A character is at most four bytes long.
+    for (int back = 0; back < 3 && position > 0 && isContinuationByte(text[position]); ++back)
+        --position;
+    size_t end = position;
+    return decode(text, end) != kInvalid && end == at ? position : at - 1;
+}
+
+size_t nextBoundary(std::string_view text, size_t at)
+{
+    if (at >= text.size())
+        return text.size();
+    decode(text, at);
+    return at;
+}
+
+}  // namespace Utf8
