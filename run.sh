@@ -62,7 +62,8 @@ fuzz() {
 
 # Every factory preset through the command-line host and the built plug-in,
 # one WAV file each, and a spectrogram of each beside it; then the editor of
-# a fresh instance, front and rear panel.
+# a fresh instance, front and rear panel, and an edited preset with the
+# preset bar's manage panel open.
 render_demo() {
   local folder=$1
   rm -rf "$folder"
@@ -76,6 +77,7 @@ render_demo() {
   done
   build/tools/klv-render-editor "$folder/editor-front.png" --panel front
   build/tools/klv-render-editor "$folder/editor-rear.png" --panel rear
+  build/tools/klv-render-editor "$folder/editor-presets.png" --bar-panel manage --preset 3 --set Decay=0.7
 }
 
 case "${1:-}" in

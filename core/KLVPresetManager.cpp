@@ -81,7 +81,7 @@ void KLVPresetManager::loadFactoryBank()
             storedBank[p].values[i] = static_cast<float>(values[i]);
     }
     workingBank = storedBank;
-    compareBuffer = storedBank[0];
+    compareBuffer = storedBank[currentPreset];
     std::fill(std::begin(editedFlags), std::end(editedFlags), 0);
 }
 
@@ -122,6 +122,9 @@ void KLVPresetManager::applyParameter(int index, float v)
                 storedBank[p].values[index] = v;
             }
             templatePreset.values[index] = v;
+            // The compare copy too: bringing it back must not bring back an
+            // old value of a parameter that every preset shares.
+            compareBuffer.values[index] = v;
         }
     }
     updateEditedFlag(static_cast<int>(currentPreset));
@@ -158,6 +161,35 @@ void KLVPresetManager::commitBank()
         commitPreset(p);
     // Once more, so that the compare copy ends as the current preset.
     commitPreset(static_cast<int>(currentPreset));
+}
+
+void KLVPresetManager::selectPreset(int64_t preset)
+{
+    if (preset < 0 || preset >= kNumPresets)
+        return;
+    std::lock_guard lock(mutex);
+    currentPreset = preset;
+    compareBuffer = storedBank[preset];
+}
+
+void KLVPresetManager::compareWithStored()
+{
+    std::lock_guard lock(mutex);
+    KLVPreset& working = workingBank[currentPreset];
+    const KLVPreset& stored = storedBank[currentPreset];
+    auto sameValues = [](const KLVPreset& a, const KLVPreset& b) {
+        return std::memcmp(a.values, b.values, sizeof a.values) == 0;
+    };
+    if (sameValues(working, stored) && sameValues(compareBuffer, stored)) {
+        editedFlags[currentPreset] = 0;
+    } else if (!editedFlags[currentPreset]) {
+        working = compareBuffer;
+        editedFlags[currentPreset] = 1;
+    } else {
+        compareBuffer = working;
+        working = stored;
+        editedFlags[currentPreset] = 0;
+    }
 }
 
 void KLVPresetManager::renameCurrentPreset(const char* name)

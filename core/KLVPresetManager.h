@@ -85,6 +85,14 @@ public:
     void commitPreset(int preset);
     void commitBank();
     void renameCurrentPreset(const char* name);
+    // The preset bar's choice of a preset (0..16; any other does nothing):
+    // it becomes current, with its stored version as the compare copy; the
+    // working preset keeps its edits.
+    void selectPreset(int64_t preset);
+    // The preset bar's COMPARE: an edited preset switches between its stored
+    // setting (mark off) and the edit, which the compare copy keeps meanwhile
+    // (mark on).
+    void compareWithStored();
 
     // Images: new arrays owned by the caller (array delete).
     int64_t createPresetBlob(uint8_t** out) const;

@@ -5,6 +5,7 @@
 #include "CKLVViewContainerWrapper.h"
 #include "KLVBaseEditor.h"
 #include "KLVFrame.h"
+#include "KLVFrameLevelContainer.h"
 #include "KLVGlobalOptions.h"
 #include "KLVGuiGlobals.h"
 #include "KLVParameterTable.h"
@@ -140,7 +141,7 @@ KLVViewContainer* KLVVSTGUIEditorWrapperV1::makeViewContainer(const KLVRect& rec
     if (!frame)
         return nullptr;
     const VSTGUI::CRect area = toCRect(rect);
-    auto* container = new VSTGUI::CViewContainer(area);
+    auto* container = frameLevel ? new KLVFrameLevelContainer(area) : new VSTGUI::CViewContainer(area);
     container->setViewSize(area, true);
     container->setMouseableArea(area);
     containerWrappers.push_back(std::make_unique<CKLVViewContainerWrapper>(container, this, frameLevel));

@@ -24,38 +24,6 @@ Step automate(int index, double value)
     return {Step::Automate, index, value};
 }
 
-// The preset bar's choice of a preset: it becomes current and its stored
-// version the compare copy.
-void selectPreset(KLVPresetManager& manager, int preset)
-{
-    std::lock_guard lock(manager.bankLock());
-    manager.currentPreset = preset;
-    manager.compareBuffer = manager.storedBank[preset];
-}
-
-// The preset bar's COMPARE: between the stored preset and the edited one
-// kept in the compare copy.
-void compare(KLVPresetManager& manager)
-{
-    std::lock_guard lock(manager.bankLock());
-    const auto p = static_cast<std::size_t>(manager.currentPreset);
-    KLVPreset& working = manager.workingBank[p];
-    const KLVPreset& stored = manager.storedBank[p];
-    auto sameValues = [](const KLVPreset& a, const KLVPreset& b) {
-        return std::memcmp(a.values, b.values, sizeof a.values) == 0;
-    };
-    if (sameValues(working, stored) && sameValues(manager.compareBuffer, stored)) {
-        manager.editedFlags[p] = 0;
-    } else if (manager.editedFlags[p] == 0) {
-        working = manager.compareBuffer;
-        manager.editedFlags[p] = 1;
-    } else {
-        manager.compareBuffer = working;
-        working = stored;
-        manager.editedFlags[p] = 0;
-    }
-}
-
 // `atOnce`: every automated value goes in as it is set (the thread holds
 // the lock, so it sees its own store at once); otherwise each waits for the
 // next taker of the lock.
@@ -71,8 +39,8 @@ void run(KLVPresetManager& manager, const std::vector<Step>& steps, bool atOnce)
                 manager.storeParameter(step.index, step.value);
             }
             break;
-        case Step::SelectPreset: selectPreset(manager, step.index); break;
-        case Step::Compare: compare(manager); break;
+        case Step::SelectPreset: manager.selectPreset(step.index); break;
+        case Step::Compare: manager.compareWithStored(); break;
         case Step::Commit: manager.commitPreset(step.index); break;
         case Step::Rename: manager.renameCurrentPreset("Automated"); break;
         case Step::FactoryReset: manager.loadFactoryBank(); break;

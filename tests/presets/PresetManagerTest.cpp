@@ -135,7 +135,7 @@ TEST_F(PresetManagerTest, FactoryResetKeepsTheCurrentPresetIndex)
     EXPECT_STREQ(manager.workingBank[5].name, "Detuned");
     EXPECT_EQ(manager.workingBank[5].values[kParamDecay], 0.6f);
     EXPECT_EQ(manager.editedFlags[5], 0);
-    EXPECT_EQ(std::memcmp(&manager.compareBuffer, &manager.storedBank[0], sizeof(KLVPreset)), 0);
+    EXPECT_EQ(std::memcmp(&manager.compareBuffer, &manager.storedBank[5], sizeof(KLVPreset)), 0);
 }
 
 TEST_F(PresetManagerTest, CommitBankEndsWithTheCurrentPresetAsCompareCopy)

@@ -3,11 +3,13 @@
 // click, read back from the PNG file a person would look at.
 #include "EditorPreview.h"
 #include "KLVResourceData.h"
+#include "ScopedConfigHome.h"
 #include "ScopedEnvironment.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -67,6 +69,8 @@ protected:
     }
 
     ScopedTemporaryFolder folder;
+    // The editor's bank saves its last paths on the way out.
+    ScopedConfigHome config;
 };
 
 TEST_F(EditorPreviewFile, AFreshInstanceShowsTheFrontPanelBelowTheStrip)
@@ -75,7 +79,8 @@ TEST_F(EditorPreviewFile, AFreshInstanceShowsTheFrontPanelBelowTheStrip)
     ASSERT_EQ(cairo_surface_status(shown.get()), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(cairo_image_surface_get_width(shown.get()), 435);
     EXPECT_EQ(cairo_image_surface_get_height(shown.get()), 346);
-    EXPECT_EQ(pixelOf(shown.get(), 200, 9), (Rgb{0x1e, 0x1e, 0x1e})) << "the strip";
+    EXPECT_EQ(pixelOf(shown.get(), 380, 9), (Rgb{0x1e, 0x1e, 0x1e})) << "the strip";
+    EXPECT_EQ(pixelOf(shown.get(), 156, 4), (Rgb{0xd0, 0xe0, 0xee})) << "the preset bar's name box";
     const Surface front = embeddedImage(kResourceFrontPanel);
     EXPECT_EQ(pixelOf(shown.get(), 10, 19 + 60), pixelOf(front.get(), 10, 60));
 }
@@ -94,6 +99,23 @@ TEST_F(EditorPreviewFile, TheRearPanelAtTwiceTheSize)
     const Surface unzoomed = render(settings);
     const Surface rear = embeddedImage(kResourceRearPanel);
     EXPECT_EQ(pixelOf(unzoomed.get(), 10, 19 + 60), pixelOf(rear.get(), 10, 60));
+}
+
+TEST_F(EditorPreviewFile, ADropDownPanelOfThePresetBarOverTheFrontPanel)
+{
+    EditorPreview::Settings settings = EditorPreview::freshInstance();
+    const Surface closed = render(settings);
+    settings.barPanel = EditorPreview::BarPanel::manage;
+    const Surface open = render(settings);
+    // The panel's colour, 1E1E1E at C8, over what lies beneath it.
+    const Rgb beneath = pixelOf(closed.get(), 420, 30);
+    auto over = [](int top, int below) { return int(std::lround((top * 0xc8 + below * (255 - 0xc8)) / 255.0)); };
+    const Rgb panel = pixelOf(open.get(), 420, 30);
+    EXPECT_NEAR(panel.red, over(0x1e, beneath.red), 2);
+    EXPECT_NEAR(panel.green, over(0x1e, beneath.green), 2);
+    EXPECT_NEAR(panel.blue, over(0x1e, beneath.blue), 2);
+    // Below the strips the front panel is as it was.
+    EXPECT_EQ(pixelOf(open.get(), 10, 100), pixelOf(closed.get(), 10, 100));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// The whole editor as a user sees it: the product editor in an editor object
-// of the wrapper's layers, opened on a headless frame (or in a window) with
-// the values an instance hands it, showing the front panel or the rear one
-// (shown by a click on the title bar, as a user shows it), at a zoom. The
-// render tool writes it to a PNG file; the benchmarks redraw it.
+// The whole editor as a user sees it: the product editor and the preset bar
+// in the editor object's top layer, on a bank of its own, opened on a
+// headless frame (or in a window) with the values an instance hands it,
+// showing the front panel or the rear one (shown by a click on the title
+// bar, as a user shows it), and a drop-down panel of the bar if asked (shown
+// by a click on its button), at a zoom. The render tool writes it to a PNG
+// file; the benchmarks redraw it.
 #pragma once
 
 #include "CFrame.h"
@@ -15,9 +17,12 @@ class KLVBaseControl;
 
 class EditorPreview {
 public:
+    enum class BarPanel { none, zoom, manage, memo, help };
     struct Settings {
         double values[kNumParameters] = {};  // 0..1 each
+        int preset = 0;  // the bank's current preset, 0..16
         bool rearPanel = false;
+        BarPanel barPanel = BarPanel::none;
         double zoom = 1.0;  // of the whole frame, preset bar's strip included
     };
     // What a fresh instance shows: the first factory preset, the front panel.

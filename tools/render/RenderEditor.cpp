@@ -1,16 +1,18 @@
 // Draws the whole editor through the graphics engine into a PNG file, so
 // that a person can see what a user sees: the front panel, or the rear panel
-// as a click on the title bar shows it, with the 19-pixel strip of the preset
-// bar above.
+// as a click on the title bar shows it, with the preset bar above, and one of
+// the bar's drop-down panels as a click on its button shows it.
 //
 //   klv-render-editor OUTPUT.png [--panel front|rear] [--zoom F]
+//                     [--bar-panel none|zoom|manage|memo|help]
 //                     [--preset NAME|NUMBER] [--value V] [--set NAME=V]...
 //
 // Without values the editor shows what a fresh instance shows (the first
-// factory preset). --preset takes a factory preset's values, --value sets all
-// eight parameters and --set one of them (by name, in any case), each in the
-// order given; values are 0..1. F (0.25..8) scales the whole frame, as the
-// editor's zoom does.
+// factory preset). --preset makes a factory preset the current one with its
+// values, --value sets all eight parameters and --set one of them (by name,
+// in any case), each in the order given; values are 0..1, and values that
+// differ from the preset's mark it edited. F (0.25..8) scales the whole
+// frame, as the editor's zoom does.
 #include "EditorPreview.h"
 #include "FactoryPresets.h"
 
@@ -20,13 +22,29 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <strings.h>
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: klv-render-editor OUTPUT.png [--panel front|rear] [--zoom 0.25..8]\n"
+    "                         [--bar-panel none|zoom|manage|memo|help]\n"
     "                         [--preset NAME|NUMBER] [--value 0..1] [--set NAME=0..1]...\n";
+
+std::optional<EditorPreview::BarPanel> barPanelNamed(const std::string& name)
+{
+    using BarPanel = EditorPreview::BarPanel;
+    const std::pair<const char*, BarPanel> panels[] = {
+        {"none", BarPanel::none}, {"zoom", BarPanel::zoom}, {"manage", BarPanel::manage},
+        {"memo", BarPanel::memo}, {"help", BarPanel::help},
+    };
+    for (const auto& [panelName, panel] : panels) {
+        if (name == panelName)
+            return panel;
+    }
+    return std::nullopt;
+}
 
 std::optional<double> numberIn(const std::string& text, double lowest, double highest)
 {
@@ -90,6 +108,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error)
         bool understood = true;
         if (argument == "--panel" && (value == "front" || value == "rear")) {
             settings.rearPanel = value == "rear";
+        } else if (argument == "--bar-panel" && barPanelNamed(value)) {
+            settings.barPanel = *barPanelNamed(value);
         } else if (argument == "--zoom" && numberIn(value, 0.25, 8.0)) {
             settings.zoom = *numberIn(value, 0.25, 8.0);
         } else if (argument == "--value" && numberIn(value, 0.0, 1.0)) {
@@ -98,8 +118,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error)
         } else if (argument == "--preset") {
             const std::optional<FactoryPreset> preset = findFactoryPreset(value);
             understood = preset.has_value();
-            if (preset)
+            if (preset) {
+                settings.preset = preset->number;
                 std::copy(std::begin(preset->values), std::end(preset->values), settings.values);
+            }
         } else if (argument == "--set") {
             understood = applySetting(value, settings);
         } else {
