@@ -34,12 +34,14 @@ protected:
     }
     KLVPresetManager* manager() const { return effect->getMasterController()->getPresetManager(); }
 
-    KLVViewWrapper editorView{effect->getMasterController()};
+    // The editor object as the editor wrapper makes it: counted, closed.
+    ~EditorRoad() override { editorView->release(); }
+    KLVViewWrapper* editorView = new KLVViewWrapper(effect->getMasterController());
 };
 
 TEST_F(EditorRoad, KnobTurnIsOneEditGestureAtTheHostAndReachesTheViewAtTheNextIdle)
 {
-    editorView.setParameterFromGUI(2, 0.6);
+    editorView->setParameterFromGUI(2, 0.6);
     EXPECT_EQ(hostGestures(), gesture(2, 0.6f));
     EXPECT_EQ(instance->getParameter(2), 0.6f);
     {
@@ -54,10 +56,10 @@ TEST_F(EditorRoad, KnobTurnIsOneEditGestureAtTheHostAndReachesTheViewAtTheNextId
 TEST_F(EditorRoad, PresetRecallIsEightGesturesBetweenGroupMessagesThatChangeNothing)
 {
     const double recalled[] = {0.5, 0.25, 0.6, 0.75, 0.25, 0.5, 0.0, 0.0};  // "Low & Dark"
-    editorView.setParameterFromGUI(58, 1.0);
+    editorView->setParameterFromGUI(58, 1.0);
     for (int index = 0; index < 8; ++index)
-        editorView.setParameterFromGUI(index, recalled[index]);
-    editorView.setParameterFromGUI(59, 1.0);
+        editorView->setParameterFromGUI(index, recalled[index]);
+    editorView->setParameterFromGUI(59, 1.0);
 
     std::vector<std::pair<int32_t, float>> expected;
     for (int index = 0; index < 8; ++index)
@@ -69,15 +71,16 @@ TEST_F(EditorRoad, PresetRecallIsEightGesturesBetweenGroupMessagesThatChangeNoth
 
 TEST_F(EditorRoad, EditorValueThatIsNotANumberGoesNowhere)
 {
-    editorView.setParameterFromGUI(1, std::nan(""));
+    editorView->setParameterFromGUI(1, std::nan(""));
     EXPECT_TRUE(hostGestures().empty());
     EXPECT_TRUE(runBlock().empty());
 }
 
 TEST_F(EditorRoad, WithoutAMasterControllerTheGuiRoadDoesNothing)
 {
-    KLVViewWrapper orphan(nullptr);
-    orphan.setParameterFromGUI(2, 0.6);
+    auto* orphan = new KLVViewWrapper(nullptr);
+    orphan->setParameterFromGUI(2, 0.6);
+    orphan->release();
     EXPECT_TRUE(hostGestures().empty());
     EXPECT_EQ(instance->getParameter(2), 0.25f);
 }
