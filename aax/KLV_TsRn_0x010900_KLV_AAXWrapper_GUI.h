@@ -6,8 +6,8 @@
 // values.
 //
 // The view containers of this platform are an X11 window, in which the
-// editor's frame becomes a child window, and a headless window area, in
-// which it draws in memory and which it lends the host its view.
+// editor's frame becomes a child window, and a headless window area, where
+// the frame draws in memory and the editor lends the host its view.
 #pragma once
 
 #include "AAX_CEffectGUI.h"
