@@ -12,6 +12,7 @@
 #include "KLV_AAX_AlgorithmContext.h"
 #include "KLV_AAX_DirectData.h"
 #include "KLV_TsRn_0x010900_AAX_Parameters_Wrapper.h"
+#include "KLV_TsRn_0x010900_KLV_AAXWrapper_GUI.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ AAX_Result describeEffect(AAX_ICollection& collection)
     effect->AddProcPtr(KLV_TsRn_0x010900_AAX_Parameters_Wrapper::createEffectParameters, kAAXProcEffectParameters);
     effect->AddResourceInfo(kAAXResourcePageTable, "KLVTessarunePageTables.xml");
     effect->AddProcPtr(KLV_AAX_DirectData::createEffectDirectData, kAAXProcEffectDirectData);
+    effect->AddProcPtr(KLV_TsRn_0x010900_KLV_AAXWrapper_GUI::createEffectGUI, kAAXProcEffectGUI);
 
     for (int meter = 0; meter < kNumMeters; ++meter)
         if (!describeMeter(*effect, meter))

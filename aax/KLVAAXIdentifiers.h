@@ -18,6 +18,9 @@ inline constexpr int kNumMeters = 66;
 inline constexpr int kInputMeter = 0;
 inline constexpr int kOutputMeter = 1;
 inline constexpr int kFirstPublishedMeter = 2;
+// A published value travels in its meter tap raised by this much, so that
+// the GUI can tell it from an empty tap.
+inline constexpr double kPublishedValueOffset = 0.1;
 
 // 0 "mtrI", 1 "mtrO", then the runs "mtc?", "mrc?", "mtt?", "mrt?". The long
 // runs take their letters in the order the meters were first laid out, not

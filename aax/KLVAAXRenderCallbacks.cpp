@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kMaxChannels = 8;
 constexpr float kNoPublishedValue = 1.2345679f;  // outside the range the GUI accepts
-constexpr double kPublishedOffset = 0.1;
 
 // Fields 14 and 15 are shared with the direct-data timer, which reaches them
 // through the host's direct access, one whole 32-bit word at a time.
@@ -62,7 +61,7 @@ void meterPublishedValues(float* taps, KLVBaseAudioProcessor& processor)
     double value = 0.0;
     for (int k = 0; k < kMeterSlotListSize && gMeterSlotList[k] != -1; ++k)
         taps[kFirstPublishedMeter + k] = processor.getOutputParameter(gMeterSlotList[k], &value)
-                                             ? static_cast<float>(value + kPublishedOffset)
+                                             ? static_cast<float>(value + kPublishedValueOffset)
                                              : kNoPublishedValue;
 }
 

@@ -5,7 +5,6 @@
 #include "KLVBaseParametersController.h"
 #include "KLVGlobalOptions.h"
 #include "KLVPresetManager.h"
-#include "KLV_AAX_EditorWrapper.h"
 
 #include <algorithm>
 
@@ -50,12 +49,13 @@ void KLV_AAX_ControllerWrapper::pushParameterToHost(int index, double value)
         presetManager->storeParameter(index, value);
 }
 
-// Indices from 8 up: the editor's messages; 8..16 also wait for the
-// direct-data object, which hands them to the processor once.
+// Indices from 8 up: the editor's messages, sent on to its main thread while
+// one is linked; 8..16 also wait for the direct-data object, which hands
+// them to the processor once.
 void KLV_AAX_ControllerWrapper::passMessage(int index, double value)
 {
-    if (KLV_AAX_EditorWrapper* linked = editor.load())
-        linked->parameterChanged(index, value);
+    if (editor.load())
+        editorMessages.send(index, value);
     if (index < kNumParameterSlots) {
         pendingValues[index].store(value, std::memory_order_relaxed);
         pendingFlag.store(true, std::memory_order_release);

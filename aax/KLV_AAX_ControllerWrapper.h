@@ -16,11 +16,14 @@
 //
 // Several threads meet here (the main thread's editor and timer, the host's
 // parameter and chunk threads), so every field another thread reads is
-// atomic.
+// atomic. The editor is never called from here: while one is linked, its
+// messages wait in editorMessages for the GUI object's timer, which hands
+// them to the editor on the main thread.
 #pragma once
 
 #include "KLVMasterController.h"
 #include "KLVParameterTable.h"
+#include "KLV_AAX_EditorMessages.h"
 
 #include <atomic>
 #include <cstdint>
@@ -65,7 +68,9 @@ public:
     std::atomic<int32_t> editCounter{0};     // GUI calls since 58; -1 after 59
     std::atomic<int32_t> echoesSeen{0};
 
+    // Set and cleared by the GUI object on the main thread; only compared here.
     std::atomic<KLV_AAX_EditorWrapper*> editor{nullptr};
+    KLV_AAX_EditorMessages editorMessages;
     std::atomic<double> currentValues[kNumParameterSlots];
     // One-shot values 8..16 for the direct-data object: stored before
     // pendingFlag is raised, taken after the flag is.

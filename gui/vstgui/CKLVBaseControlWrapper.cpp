@@ -3,6 +3,7 @@
 #include "CFrame.h"
 #include "CKLVOffscreenContextWrapper.h"
 #include "KLVBaseControl.h"
+#include "KLVBuildMouseDownReport.h"
 #include "KLVEditorAccess.h"
 #include "KLVMasterGraphicalEngine.h"
 #include "KLVTwinViews.h"
@@ -70,9 +71,9 @@ VSTGUI::CMouseEventResult CKLVBaseControlWrapper::onMouseDown(VSTGUI::CPoint& wh
     KLVPoint point = toKLVPoint(where);
     int32_t word = buttons.getButtonState() & kButtonWordMask;
     const int32_t answer = eventControl->onMouseDown(point, word);
-    // The host hears of every press on a host parameter's control. Only the
-    // AAX editor acts on the report; every other engine leaves it empty.
-    if (eventControl && eventControl->hostParameter) {
+    // The host hears of every press on a host parameter's control, in the
+    // builds that report one, whatever the control answered.
+    if (eventControl && eventControl->hostParameter && buildReportsParameterMouseDown()) {
         if (KLVMasterGraphicalEngine* engine = engineOfListener(getListener()))
             engine->reportParameterMouseDown(getTag(), word);
     }

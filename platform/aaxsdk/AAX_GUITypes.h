@@ -34,3 +34,15 @@ enum AAX_EModifiers : uint32_t {
     kAAXModifierCommand = 8,
     kAAXModifierSecondaryButton = 16,
 };
+
+// Ours: what the user of a host does to a headless view (AAX_IHeadlessView):
+// the buttons of a press and the keys of this machine held with it.
+enum AAX_EHeadlessInput : uint32_t {
+    kAAXHeadlessLeftButton = 1,
+    kAAXHeadlessMiddleButton = 2,
+    kAAXHeadlessRightButton = 4,
+    kAAXHeadlessShiftKey = 8,
+    kAAXHeadlessControlKey = 16,
+    kAAXHeadlessAltKey = 32,
+    kAAXHeadlessSuperKey = 64,
+};

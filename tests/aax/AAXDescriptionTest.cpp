@@ -32,13 +32,13 @@ TEST(AAXDescription, NamesTheEffectItsCategoryResourceAndCreationProcedures)
     ASSERT_EQ(effect.resources.size(), 1u);
     EXPECT_EQ(effect.resources[0], (std::pair<int32_t, std::string>{1, "KLVTessarunePageTables.xml"}));
 
-    // Parameters, then direct data; the GUI object comes with the editor.
-    ASSERT_EQ(effect.procedures.size(), 2u);
-    EXPECT_EQ(effect.procedures[0].first, 0u);
-    EXPECT_EQ(effect.procedures[1].first, 5u);
-    EXPECT_NE(effect.procedures[0].second, nullptr);
-    EXPECT_NE(effect.procedures[1].second, nullptr);
-    EXPECT_EQ(effect.findProcedure(1), nullptr);
+    // Parameters, direct data, then the GUI object.
+    ASSERT_EQ(effect.procedures.size(), 3u);
+    const AAX_CSelector selectors[] = {0, 5, 1};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(effect.procedures[i].first, selectors[i]);
+        EXPECT_NE(effect.procedures[i].second, nullptr);
+    }
 }
 
 struct ExpectedConfiguration {

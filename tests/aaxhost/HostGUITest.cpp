@@ -5,6 +5,7 @@
 #include "AAXHostInstance.h"
 #include "AAXRecordingCollection.h"
 #include "AAX_IEffectParameters.h"
+#include "AAX_IHeadlessView.h"
 #include "ProbePlugIn.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,46 @@ TEST_F(HostGUI, ADestroyedObjectIsClosedFirstAndTheNextOpenMakesANewOne)
     ASSERT_EQ(instance->openEditor(), kAAXSuccess);
     EXPECT_EQ(takeJournal(), (Lines{"gui made", "CreateViewContents", "GetViewSize", "CreateViewContainer type 5"}));
     EXPECT_EQ(window().numOpens, 1);
+}
+
+TEST_F(HostGUI, AnObjectReleasedWhileShownIsNotClosedFirst)
+{
+    openAndForget();
+    instance->destroyGUI(AAXHostInstance::GUIEnd::WhileShown);
+    EXPECT_EQ(takeJournal(), Lines{"gui destroyed gain 0.50"});
+    EXPECT_EQ(instance->gui(), nullptr);
+}
+
+// An editor's view as a headless window area's host uses it.
+class LentView final : public AAX_IHeadlessView {
+public:
+    AAX_Point GetSize() override { return {346.0f, 435.0f}; }
+    bool GetPixel(int32_t, int32_t, uint32_t*) override { return false; }
+    bool WritePNG(const char*) override { return false; }
+    void MouseDown(const AAX_Point&, uint32_t) override {}
+    void MouseMoved(const AAX_Point&, uint32_t) override {}
+    void MouseUp(const AAX_Point&, uint32_t) override {}
+    void AdvanceTime(uint32_t) override {}
+};
+
+TEST_F(HostGUI, AHeadlessAreaHoldsTheViewItIsLentAndAWindowTakesNone)
+{
+    LentView view;
+    openAndForget();
+    EXPECT_EQ(instance->gui()->headlessView(), nullptr);
+    EXPECT_EQ(probe().container()->SetHeadlessView(&view), kAAXSuccess);
+    EXPECT_EQ(instance->gui()->headlessView(), &view);
+    EXPECT_EQ(probe().container()->SetHeadlessView(nullptr), kAAXSuccess);
+    EXPECT_EQ(instance->gui()->headlessView(), nullptr);
+    // A view left lent goes with its container.
+    probe().container()->SetHeadlessView(&view);
+    instance->closeEditor();
+    EXPECT_EQ(instance->gui()->headlessView(), nullptr);
+
+    ASSERT_EQ(instance->openEditor({kAAXViewContainerX11Window, reinterpret_cast<void*>(uintptr_t{0x2a00007})}),
+              kAAXSuccess);
+    EXPECT_EQ(probe().container()->SetHeadlessView(&view), kAAXErrorMissingObject);
+    EXPECT_EQ(instance->gui()->headlessView(), nullptr);
 }
 
 TEST_F(HostGUI, AFailedSizeRequestLeavesTheEditorClosed)

@@ -1,13 +1,15 @@
 // klv-aax-host: loads an AAX build as an AAX host does, describes it, sets
 // its parameters the way a user at the host's controls would, and renders a
 // WAV file (or the built-in test signal) through one of its layouts into a
-// WAV file.
+// WAV file; and draws its editor, opened in a headless window area and
+// clicked as a user would, into a PNG file.
 #include "AAXHostInstance.h"
 #include "AAXHostOptions.h"
 #include "AAXPlugInLibrary.h"
 #include "AAXRecordingCollection.h"
 #include "AAX_CString.h"
 #include "AAX_IEffectParameters.h"
+#include "AAX_IHeadlessView.h"
 #include "FactoryPresets.h"
 #include "KLVParameterTable.h"
 #include "RenderSummary.h"
@@ -105,6 +107,44 @@ AudioBuffer render(AAXHostInstance& instance, const AudioBuffer& signal, int blo
     return output;
 }
 
+// The host's main thread for one tick of the editor's clock.
+constexpr uint32_t kEditorTickMilliseconds = 30;
+
+bool drawEditor(AAXHostInstance& instance, const AAXHostOptions& options)
+{
+    if (instance.openEditor() != kAAXSuccess || !instance.gui()->headlessView()) {
+        std::fprintf(stderr, "the plug-in shows no editor\n");
+        return false;
+    }
+    auto runMainThread = [&instance] {
+        instance.idle();
+        if (AAX_IHeadlessView* view = instance.gui()->headlessView())
+            view->AdvanceTime(kEditorTickMilliseconds);
+    };
+    runMainThread();
+    for (const auto& [x, y] : options.clicks) {
+        AAX_Point at;
+        at.horz = float(x);
+        at.vert = float(y);
+        if (AAX_IHeadlessView* view = instance.gui()->headlessView()) {
+            view->MouseDown(at, kAAXHeadlessLeftButton);
+            view->MouseUp(at, 0);
+        }
+        runMainThread();
+    }
+    runMainThread();
+    AAX_IHeadlessView* view = instance.gui()->headlessView();
+    const bool written = view && view->WritePNG(options.editorPath.c_str());
+    instance.closeEditor();
+    if (!written) {
+        std::fprintf(stderr, "cannot write %s\n", options.editorPath.c_str());
+        return false;
+    }
+    const AAX_Point size = instance.gui()->window().size;
+    std::printf("%s  editor %.0f x %.0f\n", options.editorPath.c_str(), size.horz, size.vert);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -148,8 +188,13 @@ int main(int argc, char** argv)
         if (!applySettings(*instance, *options))
             return 1;
         describe(description, *instance, options->configuration);
-        output = render(*instance, signal, options->blockSize);
+        if (!options->outputPath.empty())
+            output = render(*instance, signal, options->blockSize);
+        if (!options->editorPath.empty() && !drawEditor(*instance, *options))
+            return 1;
     }
+    if (options->outputPath.empty())
+        return 0;
     if (!writeWavFile(options->outputPath, output, error)) {
         std::fprintf(stderr, "cannot write %s: %s\n", options->outputPath.c_str(), error.c_str());
         return 1;

@@ -14,6 +14,18 @@ bool readNumber(const std::string& text, double minimum, double maximum, double&
     return true;
 }
 
+// "X,Y" with both inside a window.
+std::optional<std::pair<double, double>> pointOf(const std::string& text)
+{
+    const std::size_t comma = text.find(',');
+    double x = 0.0;
+    double y = 0.0;
+    if (comma == std::string::npos || !readNumber(text.substr(0, comma), 0.0, 32767.0, x) ||
+        !readNumber(text.substr(comma + 1), 0.0, 32767.0, y))
+        return std::nullopt;
+    return std::pair{x, y};
+}
+
 std::optional<int> layoutOf(const std::string& name)
 {
     if (name == "mono")
@@ -50,6 +62,15 @@ std::optional<AAXHostOptions> parseAAXHostOptions(const std::vector<std::string>
             options.inputPath = value;
         } else if (argument == "--output") {
             options.outputPath = value;
+        } else if (argument == "--editor") {
+            options.editorPath = value;
+        } else if (argument == "--click") {
+            const auto point = pointOf(value);
+            if (!point) {
+                error = "--click needs X,Y: " + value;
+                return std::nullopt;
+            }
+            options.clicks.push_back(*point);
         } else if (argument == "--layout") {
             const auto layout = layoutOf(value);
             if (!layout) {
@@ -79,8 +100,12 @@ std::optional<AAXHostOptions> parseAAXHostOptions(const std::vector<std::string>
             return std::nullopt;
         }
     }
-    if (options.pluginPath.empty() || options.outputPath.empty()) {
-        error = "a plug-in and an output file are needed";
+    if (options.pluginPath.empty() || (options.outputPath.empty() && options.editorPath.empty())) {
+        error = "a plug-in and an output file or an editor image are needed";
+        return std::nullopt;
+    }
+    if (options.editorPath.empty() && !options.clicks.empty()) {
+        error = "--click is for the editor: --editor is missing";
         return std::nullopt;
     }
     return options;

@@ -21,7 +21,8 @@ AAX_Result AAXHostGUI::create(AAX_CCreateObjectProc procedure, AAX_IController& 
 
 AAXHostGUI::~AAXHostGUI()
 {
-    close();
+    if (closeBeforeRelease)
+        close();
     gui->Release();
 }
 

@@ -25,7 +25,7 @@ public:
     // The initialised object in `made`, or the reason it could not be made.
     static AAX_Result create(AAX_CCreateObjectProc procedure, AAX_IController& controller,
                              AAX_IEffectParameters& parameters, std::unique_ptr<AAXHostGUI>& made);
-    // Closes the editor, then releases the object.
+    // Closes the editor, then releases the object (unless told otherwise).
     ~AAXHostGUI();
     AAXHostGUI(const AAXHostGUI&) = delete;
     AAXHostGUI& operator=(const AAXHostGUI&) = delete;
@@ -38,8 +38,14 @@ public:
     void close();
     bool isOpen() const { return container != nullptr; }
     AAX_IViewContainer* viewContainer() const { return container.get(); }
+    // The editor as a headless window area shows it, while it is lent.
+    AAX_IHeadlessView* headlessView() const { return container ? container->headlessView() : nullptr; }
 
     void wake(const std::vector<std::string>& changedParameters);
+
+    // As some hosts end a plug-in: the object is released while it still
+    // holds the container, which the host deletes afterwards.
+    void releaseWhileShown() { closeBeforeRelease = false; }
 
     const AAXEditorWindow& window() const { return shownWindow; }
 
@@ -50,4 +56,5 @@ private:
     AAX_IEffectParameters& parameters;
     AAXEditorWindow shownWindow;
     std::unique_ptr<AAXHostViewContainer> container;
+    bool closeBeforeRelease = true;
 };

@@ -67,8 +67,16 @@ public:
     // procedure or it makes no GUI object.
     AAX_Result openEditor(const AAXEditorParent& parent = {});
     void closeEditor();
-    // Closes the editor and releases the GUI object; a later open makes a new one.
-    void destroyGUI() { hostGUI.reset(); }
+    // Closes the editor and releases the GUI object; a later open makes a
+    // new one. WhileShown: the object is released with the editor still
+    // open in its container (AAXHostGUI::releaseWhileShown).
+    enum class GUIEnd { ClosedFirst, WhileShown };
+    void destroyGUI(GUIEnd end = GUIEnd::ClosedFirst)
+    {
+        if (hostGUI && end == GUIEnd::WhileShown)
+            hostGUI->releaseWhileShown();
+        hostGUI.reset();
+    }
     // Null until the first open.
     AAXHostGUI* gui() const { return hostGUI.get(); }
     // ParameterUpdated for every parameter the host changed since the last

@@ -28,3 +28,12 @@ AAX_Result AAXHostViewContainer::HandleParameterMouseDown(AAX_CParamID identifie
     return parameters.GetParameterNormalizedValue(identifier, &value) == kAAXSuccess ? kAAXSuccess
                                                                                       : kAAXErrorUnknownParameter;
 }
+
+AAX_Result AAXHostViewContainer::SetHeadlessView(AAX_IHeadlessView* view)
+{
+    // A window shows itself; only a headless area needs the view.
+    if (view && parent.type != kAAXViewContainerHeadless)
+        return kAAXErrorMissingObject;
+    lentView = view;
+    return kAAXSuccess;
+}

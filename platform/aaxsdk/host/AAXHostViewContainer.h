@@ -8,6 +8,10 @@
 // frame that draws in memory there, which is what tests use. A desktop host
 // passes an X11 window: type kAAXViewContainerX11Window with the window id
 // in the pointer's bits.
+//
+// In a headless window area the editor lends the host its view once it is
+// open (SetHeadlessView): tests and tools look at it and use it through
+// headlessView(), as a user would look at and use a window.
 #pragma once
 
 #include "AAX_IViewContainer.h"
@@ -50,9 +54,14 @@ public:
     // Recorded; this host offers no gestures of its own, and answers whether
     // the identifier names one of the instance's parameters.
     AAX_Result HandleParameterMouseDown(AAX_CParamID identifier, uint32_t modifiers) override;
+    AAX_Result SetHeadlessView(AAX_IHeadlessView* view) override;
+
+    // The editor's view while it is lent; null for a window.
+    AAX_IHeadlessView* headlessView() const { return lentView; }
 
 private:
     AAXEditorParent parent;
     AAXEditorWindow& window;
     AAX_IEffectParameters& parameters;
+    AAX_IHeadlessView* lentView = nullptr;
 };

@@ -15,16 +15,47 @@
 
 #include <vector>
 
-struct RecordingEditor final : KLV_AAX_EditorWrapper {
-    std::vector<std::pair<int, double>> received;
-    void parameterChanged(int index, double value) override { received.emplace_back(index, value); }
-    std::vector<int> indices() const
+// An editor linked to the master controller, and every message sent to it
+// so far, taken as its GUI object's timer takes them.
+class RecordingEditor {
+public:
+    RecordingEditor() = default;
+    RecordingEditor(const RecordingEditor&) = delete;
+    RecordingEditor& operator=(const RecordingEditor&) = delete;
+    // Unlinked first, while the master controller is still there.
+    ~RecordingEditor() { editor->release(); }
+
+    void link(KLV_AAX_ControllerWrapper& controller)
+    {
+        master = &controller;
+        controller.editor = editor;
+    }
+    void unlink()
+    {
+        if (master)
+            master->editor = nullptr;
+        master = nullptr;
+    }
+    const std::vector<std::pair<int, double>>& received()
+    {
+        int32_t index;
+        double value;
+        while (master && master->editorMessages.take(index, value))
+            messages.emplace_back(index, value);
+        return messages;
+    }
+    std::vector<int> indices()
     {
         std::vector<int> result;
-        for (const auto& [index, value] : received)
+        for (const auto& [index, value] : received())
             result.push_back(index);
         return result;
     }
+
+private:
+    KLV_AAX_EditorWrapper* editor = new KLV_AAX_EditorWrapper();
+    KLV_AAX_ControllerWrapper* master = nullptr;
+    std::vector<std::pair<int, double>> messages;
 };
 
 inline const AAXRecordedEffect& adapterEffect()
@@ -42,8 +73,9 @@ protected:
         if (!instance)
             ADD_FAILURE() << error;
         else
-            master().editor = &editor;
+            editor.link(master());
     }
+    ~AdapterInstance() override { editor.unlink(); }
 
     auto& wrapper() { return dynamic_cast<KLV_TsRn_0x010900_AAX_Parameters_Wrapper&>(instance->parameters()); }
     KLV_AAX_ControllerWrapper& master() { return wrapper().masterController; }

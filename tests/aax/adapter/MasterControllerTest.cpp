@@ -15,7 +15,7 @@ TEST_F(MasterController, AKnobTurnGoesToTheHostAndThePreset)
     EXPECT_FLOAT_EQ(currentPreset().values[3], 0.7f);
     instance->processAutomationRequests();
     EXPECT_DOUBLE_EQ(hostValue(3), 0.7);
-    EXPECT_TRUE(editor.received.empty());
+    EXPECT_TRUE(editor.received().empty());
 }
 
 TEST_F(MasterController, TheHostGetsAClampedValueAndThePresetClampsItsOwn)
@@ -31,13 +31,13 @@ TEST_F(MasterController, MessagesReachTheEditorAndReservedValuesWait)
     const double pending12Before = master().pendingValues[12];
     master().setParameter(17, 3.0);
     master().setParameter(47, 1.25);
-    EXPECT_EQ(editor.received, (std::vector<std::pair<int, double>>{{17, 3.0}, {47, 1.25}}));
+    EXPECT_EQ(editor.received(), (std::vector<std::pair<int, double>>{{17, 3.0}, {47, 1.25}}));
     EXPECT_FALSE(master().pendingFlag);
     EXPECT_EQ(master().pendingValues[12], pending12Before);
     EXPECT_EQ(instance->automation().numWaitingRequests(), 0);
 
     master().setParameter(12, 0.3);
-    EXPECT_EQ(editor.received.back(), (std::pair<int, double>{12, 0.3}));
+    EXPECT_EQ(editor.received().back(), (std::pair<int, double>{12, 0.3}));
     EXPECT_EQ(master().pendingValues[12], 0.3);
     EXPECT_EQ(master().currentValues[12], 0.3);
     EXPECT_TRUE(master().pendingFlag);
