@@ -3,6 +3,7 @@
 #include "IPlugView.h"
 
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -14,10 +15,31 @@ struct RetiredView {
 
 // The GUI thread's alone.
 int depth = 0;
+
+// Also looked at when an instance ends, which some hosts do on another
+// thread (its editor closed before).
+std::mutex retiredLock;
 std::vector<RetiredView>& retiredViews()
 {
     static std::vector<RetiredView> views;
     return views;
+}
+
+// The retired views of `owner`, or of everyone for null, taken off the list.
+std::vector<Steinberg::IPlugView*> takeRetired(const void* owner)
+{
+    std::vector<Steinberg::IPlugView*> taken;
+    std::lock_guard lock(retiredLock);
+    std::vector<RetiredView>& views = retiredViews();
+    for (auto it = views.begin(); it != views.end();) {
+        if (!owner || it->owner == owner) {
+            taken.push_back(it->view);
+            it = views.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return taken;
 }
 
 }  // namespace
@@ -37,13 +59,11 @@ KLVVST24EditorCall::~KLVVST24EditorCall()
 {
     if (--depth > 0)
         return;
-    // Taking a view down runs its code, which may end in a call of its own.
+    // Taking a view down runs its code, which may end in a call of its own
+    // and retire another view.
     ++depth;
-    while (!retiredViews().empty()) {
-        const RetiredView retired = retiredViews().back();
-        retiredViews().pop_back();
-        takeDownView(retired.view);
-    }
+    for (std::vector<Steinberg::IPlugView*> views = takeRetired(nullptr); !views.empty(); views = takeRetired(nullptr))
+        std::for_each(views.begin(), views.end(), takeDownView);
     --depth;
 }
 
@@ -54,20 +74,12 @@ bool KLVVST24EditorCall::underWay()
 
 void KLVVST24EditorCall::retire(const void* owner, Steinberg::IPlugView* view)
 {
+    std::lock_guard lock(retiredLock);
     retiredViews().push_back({owner, view});
 }
 
 void KLVVST24EditorCall::takeDownRetired(const void* owner)
 {
-    std::vector<RetiredView>& views = retiredViews();
-    std::vector<Steinberg::IPlugView*> own;
-    for (auto it = views.begin(); it != views.end();) {
-        if (it->owner == owner) {
-            own.push_back(it->view);
-            it = views.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    const std::vector<Steinberg::IPlugView*> own = takeRetired(owner);
     std::for_each(own.begin(), own.end(), takeDownView);
 }

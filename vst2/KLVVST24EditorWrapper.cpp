@@ -78,10 +78,10 @@ bool KLVVST24EditorWrapper::getRect(ERect** out)
 
 bool KLVVST24EditorWrapper::open(void* parentWindow)
 {
-    const KLVVST24EditorCall call;
     // A second open would leave the first view in its window.
     if (isOpen())
         close();
+    const KLVVST24EditorCall call;
     createView();
     bool opened = false;
     if (view) {
