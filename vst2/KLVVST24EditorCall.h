@@ -4,8 +4,9 @@
 // editor from inside such a call (while it answers a size request or an
 // automation gesture), with that editor's view, its frame and its controls
 // still on the stack below. So a view closed while a call is under way is
-// retired: it leaves the host's window at once, and it is taken down and
-// released when the outermost call has returned.
+// retired: it loses its host frame at once (it asks the host for nothing
+// more), and it is taken down and released when the outermost call has
+// returned.
 #pragma once
 
 namespace Steinberg {

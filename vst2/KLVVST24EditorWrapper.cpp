@@ -10,9 +10,9 @@
 
 namespace {
 
-// The character of a key: digits of the kit's upper virtual keys and the
-// space from the virtual key; a key without a virtual key (a letter, say)
-// keeps the character the host typed.
+// The character of a key. The virtual keys from 128 up stand for the digits
+// from '0', the space key for a blank; other virtual keys carry none. A key
+// without a virtual key (a letter, say) keeps the character the host typed.
 Steinberg::char16 characterOf(const VstKeyCode& key)
 {
     if (key.virt >= 128)
