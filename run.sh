@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # ./run.sh demo   build, then render the demo through the command-line host and
-#                 the built plug-in into build/demo/ (WAV files and spectrograms)
+#                 the built plug-in into build/demo/ (WAV files and spectrograms),
+#                 the editor's panels, and a screenshot of the plug-in's editor
+#                 in a window under Xvfb
 # ./run.sh test   build, then run every test (also under AddressSanitizer and
 #                 UndefinedBehaviorSanitizer, the threaded ones under
 #                 ThreadSanitizer), and fuzz the readers of outside data for a
@@ -60,10 +62,28 @@ fuzz() {
     -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" tests/fuzz/corpus
 }
 
+# Runs a command on an X server of its own (Xvfb on a display it picks
+# itself), which goes when the command ends.
+on_own_x_server() {
+  (
+    local number_file
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+    local server=$!
+    trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$number_file"' EXIT
+    for _ in $(seq 100); do
+      [[ -s $number_file ]] && break
+      sleep 0.1
+    done
+    DISPLAY=":$(head -n 1 "$number_file")" "$@"
+  )
+}
+
 # Every factory preset through the command-line host and the built plug-in,
 # one WAV file each, and a spectrogram of each beside it; then the editor of
 # a fresh instance, front and rear panel, and an edited preset with the
-# preset bar's manage panel open.
+# preset bar's manage panel open; and the built plug-in's editor as a Linux
+# host shows it, in a window on an X server, with settings of its own.
 render_demo() {
   local folder=$1
   rm -rf "$folder"
@@ -78,6 +98,9 @@ render_demo() {
   build/tools/klv-render-editor "$folder/editor-front.png" --panel front
   build/tools/klv-render-editor "$folder/editor-rear.png" --panel rear
   build/tools/klv-render-editor "$folder/editor-presets.png" --bar-panel manage --preset 3 --set Decay=0.7
+  mkdir -p "$folder/.config"
+  XDG_CONFIG_HOME="$PWD/$folder/.config" on_own_x_server \
+    build/tools/klv-vst-editor build/KLVTessarune.so --screenshot "$folder/editor-window.png"
 }
 
 case "${1:-}" in

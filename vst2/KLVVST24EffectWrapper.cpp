@@ -6,6 +6,7 @@
 #include "KLVEffectProcessorFactory.h"
 #include "KLVPresetManager.h"
 #include "KLVVST24EditorLink.h"
+#include "KLVVST24EditorWrapper.h"
 #include "KLVVST24MasterController.h"
 #include "KLVVST24SlotValue.h"
 #include "VstText.h"
@@ -33,8 +34,10 @@ KLVVST24EffectWrapper::KLVVST24EffectWrapper(audioMasterCallback host, Processor
     for (int index = 0; index < kNumParameterSlots; ++index)
         doubleValues[index].store(static_cast<float>(getParameterDefault(index)), std::memory_order_relaxed);
 
-    // The editor wrapper joins here once the product has an editor; until
-    // then the effect declares none.
+    // The kit owns the editor and declares it to the host.
+    auto* editor = new KLVVST24EditorWrapper(this);
+    setEditor(editor);
+    setEditorLink(editor);
 
     resume();
     suspend();

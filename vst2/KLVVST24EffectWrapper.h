@@ -60,8 +60,8 @@ public:
     // changed values and a pending refresh to the open view.
     void pushChangesToEditor();
 
-    // The editor wrapper that the editor road asks for its view; null until
-    // the product has an editor.
+    // What the editor road asks for the open view: the editor wrapper, or a
+    // test's stand-in.
     void setEditorLink(KLVVST24EditorLink* link) { editorLink = link; }
 
     KLVVST24MasterController* getMasterController() const { return master.get(); }

@@ -4,7 +4,13 @@
 #include "KLVVST24MasterController.h"
 #include "KLVVST24SlotValue.h"
 
-void KLVViewWrapper::setParameterFromGUI(int index, double value)
+KLVViewWrapper::KLVViewWrapper(KLVVST24MasterController* master)
+    : KLVVSTGUIEditorWrapperV4_PresetBar(nullptr, nullptr), master(master)
+{
+    setPresetManager(master ? master->getPresetManager() : nullptr);
+}
+
+void KLVViewWrapper::setParameterFromGUI(int32_t index, double value)
 {
     if (!master || !acceptSlotValue(index, value))
         return;
@@ -19,4 +25,40 @@ void KLVViewWrapper::setParameterFromGUI(int index, double value)
         master->controller->parameterChanged(index, value);
         master->controllerCallFromGui.store(false);
     }
+}
+
+void KLVViewWrapper::parameterChanged(int32_t index, double value)
+{
+    KLVVSTGUIEditorWrapperV4_PresetBar::parameterChanged(index, value);
+}
+
+void KLVViewWrapper::resizeEditor(int32_t width, int32_t height)
+{
+    if (!frame)
+        return;
+    if (inSetZoom) {
+        fitWindow(width, height);
+        return;
+    }
+    // The layer below lays the editor out and sets the view's rectangle; the
+    // rectangle waits for the host here.
+    const Steinberg::ViewRect agreed = rect;
+    KLVVSTGUIEditorWrapperV4_PresetBar::resizeEditor(width, height);
+    const Steinberg::ViewRect wanted = rect;
+    rect = agreed;
+    fitWindow(wanted.getWidth(), wanted.getHeight());
+}
+
+void KLVViewWrapper::fitWindow(int32_t width, int32_t height)
+{
+    frame->setSize(width, height);
+    const VSTGUI::CPoint size(width, height);
+    setEditorSizeConstraints(size, size);
+    // The host may close the view while it answers; the editor wrapper then
+    // keeps it until the outermost call has returned.
+    const Steinberg::ViewRect window(0, 0, width, height);
+    if (askHostToResize(window) == Steinberg::kResultTrue)
+        rect = window;
+    editorRect = VSTGUI::CRect(rect.left, rect.top, rect.right, rect.bottom);
+    editorRect.normalize();
 }

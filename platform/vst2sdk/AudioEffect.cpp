@@ -68,6 +68,8 @@ AudioEffect::~AudioEffect()
 
 void AudioEffect::setEditor(AEffEditor* newEditor)
 {
+    if (newEditor != editor)
+        delete editor;
     editor = newEditor;
     setFlag(effFlagsHasEditor, editor != nullptr);
 }

@@ -67,6 +67,7 @@ public:
     void setInitialDelay(int32_t delay) { effect.initialDelay = delay; }
     void canProcessReplacing(bool state) { setFlag(effFlagsCanReplacing, state); }
     void programsAreChunks(bool state) { setFlag(effFlagsProgramChunks, state); }
+    // The effect owns its editor: one that is replaced is deleted.
     void setEditor(AEffEditor* newEditor);
     AEffEditor* getEditor() const { return editor; }
 

@@ -11,21 +11,6 @@
 
 namespace {
 
-std::vector<HostCall> gesture(int32_t index, float value)
-{
-    return {{audioMasterBeginEdit, index, 0, 0.0f}, {audioMasterAutomate, index, 0, value}, {audioMasterEndEdit, index, 0, 0.0f}};
-}
-
-std::vector<HostCall> gestures(const std::vector<std::pair<int32_t, float>>& changes)
-{
-    std::vector<HostCall> calls;
-    for (const auto& [index, value] : changes) {
-        const std::vector<HostCall> one = gesture(index, value);
-        calls.insert(calls.end(), one.begin(), one.end());
-    }
-    return calls;
-}
-
 class EditorRoad : public AdapterFixture {
 protected:
     std::vector<HostCall> hostGestures() const
@@ -34,13 +19,15 @@ protected:
     }
     KLVPresetManager* manager() const { return effect->getMasterController()->getPresetManager(); }
 
-    KLVViewWrapper editorView{effect->getMasterController()};
+    // The editor object as the editor wrapper makes it: counted, closed.
+    ~EditorRoad() override { editorView->release(); }
+    KLVViewWrapper* editorView = new KLVViewWrapper(effect->getMasterController());
 };
 
 TEST_F(EditorRoad, KnobTurnIsOneEditGestureAtTheHostAndReachesTheViewAtTheNextIdle)
 {
-    editorView.setParameterFromGUI(2, 0.6);
-    EXPECT_EQ(hostGestures(), gesture(2, 0.6f));
+    editorView->setParameterFromGUI(2, 0.6);
+    EXPECT_EQ(hostGestures(), editGestures({{2, 0.6f}}));
     EXPECT_EQ(instance->getParameter(2), 0.6f);
     {
         std::lock_guard lock(manager()->bankLock());
@@ -54,30 +41,31 @@ TEST_F(EditorRoad, KnobTurnIsOneEditGestureAtTheHostAndReachesTheViewAtTheNextId
 TEST_F(EditorRoad, PresetRecallIsEightGesturesBetweenGroupMessagesThatChangeNothing)
 {
     const double recalled[] = {0.5, 0.25, 0.6, 0.75, 0.25, 0.5, 0.0, 0.0};  // "Low & Dark"
-    editorView.setParameterFromGUI(58, 1.0);
+    editorView->setParameterFromGUI(58, 1.0);
     for (int index = 0; index < 8; ++index)
-        editorView.setParameterFromGUI(index, recalled[index]);
-    editorView.setParameterFromGUI(59, 1.0);
+        editorView->setParameterFromGUI(index, recalled[index]);
+    editorView->setParameterFromGUI(59, 1.0);
 
     std::vector<std::pair<int32_t, float>> expected;
     for (int index = 0; index < 8; ++index)
         expected.emplace_back(index, static_cast<float>(recalled[index]));
-    EXPECT_EQ(hostGestures(), gestures(expected));
+    EXPECT_EQ(hostGestures(), editGestures(expected));
     EXPECT_EQ(runBlock(), (std::vector<IndexedValue>{{2, double(0.6f)}, {3, double(0.75f)}, {4, double(0.25f)}}));
     EXPECT_EQ(runEditorIdle(), (std::vector<IndexedValue>{{2, double(0.6f)}, {3, double(0.75f)}, {4, double(0.25f)}}));
 }
 
 TEST_F(EditorRoad, EditorValueThatIsNotANumberGoesNowhere)
 {
-    editorView.setParameterFromGUI(1, std::nan(""));
+    editorView->setParameterFromGUI(1, std::nan(""));
     EXPECT_TRUE(hostGestures().empty());
     EXPECT_TRUE(runBlock().empty());
 }
 
 TEST_F(EditorRoad, WithoutAMasterControllerTheGuiRoadDoesNothing)
 {
-    KLVViewWrapper orphan(nullptr);
-    orphan.setParameterFromGUI(2, 0.6);
+    auto* orphan = new KLVViewWrapper(nullptr);
+    orphan->setParameterFromGUI(2, 0.6);
+    orphan->release();
     EXPECT_TRUE(hostGestures().empty());
     EXPECT_EQ(instance->getParameter(2), 0.25f);
 }
@@ -96,7 +84,7 @@ TEST_F(EditorRoad, LoadedChunkSendsTheChangedValuesAndThenTheRefresh)
     host.clearCalls();
 
     EXPECT_EQ(instance->dispatch(effSetChunk, 0, size, saved.data()), 0);
-    EXPECT_EQ(hostGestures(), gestures({{0, 0.5f}, {1, 0.25f}, {2, 0.25f}, {3, 0.9f}, {4, 0.5f}, {5, 0.5f}, {6, 0.5f}, {7, 0.0f}}));
+    EXPECT_EQ(hostGestures(), editGestures({{0, 0.5f}, {1, 0.25f}, {2, 0.25f}, {3, 0.9f}, {4, 0.5f}, {5, 0.5f}, {6, 0.5f}, {7, 0.0f}}));
     EXPECT_EQ(runBlock(), (std::vector<IndexedValue>{{3, double(0.9f)}, {6, double(0.5f)}}));
     EXPECT_EQ(runEditorIdle(), (std::vector<IndexedValue>{{3, double(0.9f)}, {6, double(0.5f)}, {57, 1.0}}));
 }
@@ -167,7 +155,7 @@ TEST_F(EditorRoad, FirstControllerChangeDuringAnEditorNoticeGoesToTheHost)
     master->setParameter(4, 0.75);
     master->setParameter(5, 0.2);
     EXPECT_FALSE(master->controllerCallFromGui.load());
-    EXPECT_EQ(hostGestures(), gestures({{4, 0.75f}, {5, 0.2f}}));
+    EXPECT_EQ(hostGestures(), editGestures({{4, 0.75f}, {5, 0.2f}}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "VstStructures.h"
 
 #include <cstring>
+#include <optional>
 #include <dlfcn.h>
 
 namespace {
@@ -47,8 +48,8 @@ TEST_F(PluginDescription, RecordHoldsTheEffectsFieldsAtTheAbiOffsets)
     EXPECT_EQ(int32At(effect, 44), 8);          // parameters
     EXPECT_EQ(int32At(effect, 48), 2);          // inputs
     EXPECT_EQ(int32At(effect, 52), 2);          // outputs
-    // Replacing, program chunks and double replacing; no editor yet.
-    EXPECT_EQ(int32At(effect, 56), 4144);
+    // An editor, replacing, program chunks and double replacing.
+    EXPECT_EQ(int32At(effect, 56), 4145);
     EXPECT_EQ(int32At(effect, 80), 0);  // initial delay
     EXPECT_EQ(int32At(effect, 112), 0x4B74526E);
     EXPECT_EQ(int32At(effect, 116), 1);  // version
@@ -60,7 +61,7 @@ TEST_F(PluginDescription, RecordHoldsTheEffectsFieldsAtTheAbiOffsets)
 TEST_F(PluginDescription, SampleRateRaisesNoSoundInStop)
 {
     instance->dispatch(effSetSampleRate, 0, 0, nullptr, 48000.0f);
-    EXPECT_EQ(instance->aeffect()->flags, 4144 | 512);
+    EXPECT_EQ(instance->aeffect()->flags, 4145 | 512);
     EXPECT_EQ(instance->aeffect()->initialDelay, 0);
 }
 
@@ -86,12 +87,20 @@ TEST_F(PluginDescription, OpcodesTheEffectDoesNotHandleAnswerZero)
     }
 }
 
-TEST_F(PluginDescription, EditorOpcodesAnswerZeroWhileTheEffectHasNoEditor)
+// The host sizes its window before it opens the editor: the front panel of
+// 435 x 327 pixels and the preset bar's 19 above it. An open without a window
+// to open in makes no editor.
+TEST_F(PluginDescription, EditorHasItsRectangleBeforeItOpens)
 {
-    ERect* rect = nullptr;
-    EXPECT_EQ(instance->dispatch(effEditGetRect, 0, 0, &rect), 0);
-    EXPECT_EQ(instance->dispatch(effEditOpen, 0, 0, nullptr), 0);
-    EXPECT_EQ(instance->dispatch(effEditIdle), 0);
+    const std::optional<ERect> rect = instance->editor().getRect();
+    ASSERT_TRUE(rect);
+    EXPECT_EQ(rect->top, 0);
+    EXPECT_EQ(rect->left, 0);
+    EXPECT_EQ(rect->bottom, 346);
+    EXPECT_EQ(rect->right, 435);
+    EXPECT_FALSE(instance->editor().open(nullptr));
+    instance->editor().idle();
+    instance->editor().close();
 }
 
 struct ProductText {

@@ -23,7 +23,7 @@ TEST_F(ThreadedHandOff, HostProcessorAndEditorAgreeAfterConcurrentChanges)
 {
     processor->keepBlocks = false;
     view.keepAll = false;
-    KLVViewWrapper editorView(effect->getMasterController());
+    auto* editorView = new KLVViewWrapper(effect->getMasterController());
     std::atomic<bool> started{false};
 
     std::thread automation([&] {
@@ -38,7 +38,7 @@ TEST_F(ThreadedHandOff, HostProcessorAndEditorAgreeAfterConcurrentChanges)
         while (!started.load()) {
         }
         for (int round = 0; round < kRounds; ++round) {
-            editorView.setParameterFromGUI(static_cast<int>(random() % 8), static_cast<double>(random() % 1000) / 1000.0);
+            editorView->setParameterFromGUI(static_cast<int>(random() % 8), static_cast<double>(random() % 1000) / 1000.0);
             if (round % 4 == 0)
                 effect->pushChangesToEditor();
         }
@@ -58,6 +58,7 @@ TEST_F(ThreadedHandOff, HostProcessorAndEditorAgreeAfterConcurrentChanges)
     automation.join();
     editor.join();
     audio.join();
+    editorView->release();
 
     runBlock();
     effect->pushChangesToEditor();

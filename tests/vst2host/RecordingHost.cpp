@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ostream>
 
 namespace {
 
@@ -14,6 +15,25 @@ constexpr std::size_t kMaxQuestionSize = 256;
 constexpr std::size_t kGuardSize = 32;
 
 }  // namespace
+
+std::ostream& operator<<(std::ostream& out, const HostCall& call)
+{
+    out << "opcode " << call.opcode << " index " << call.index << " value " << call.value << " opt " << call.opt;
+    if (!call.text.empty())
+        out << " \"" << call.text << '"';
+    return out;
+}
+
+std::vector<HostCall> editGestures(const std::vector<std::pair<int32_t, float>>& changes)
+{
+    std::vector<HostCall> calls;
+    for (const auto& [index, value] : changes) {
+        calls.push_back({audioMasterBeginEdit, index, 0, 0.0f});
+        calls.push_back({audioMasterAutomate, index, 0, value});
+        calls.push_back({audioMasterEndEdit, index, 0, 0.0f});
+    }
+    return calls;
+}
 
 AEffect* RecordingHost::create(const std::function<AEffect*(audioMasterCallback)>& entry)
 {
@@ -33,7 +53,10 @@ intptr_t RecordingHost::callback(AEffect* effect, int32_t opcode, int32_t index,
     HostCall call{opcode, index, value, opt};
     if (opcode == audioMasterCanDo && ptr)
         call.text.assign(static_cast<const char*>(ptr), strnlen(static_cast<const char*>(ptr), kMaxQuestionSize));
-    return host->answer(std::move(call));
+    const intptr_t answer = host->answer(call);
+    if (host->duringCall)
+        host->duringCall(call);
+    return answer;
 }
 
 intptr_t RecordingHost::answer(HostCall call)
@@ -50,7 +73,7 @@ intptr_t RecordingHost::answer(HostCall call)
         return resizesWindow ? 1 : 0;
     case audioMasterCanDo:
         if (call.text == "sizeWindow")
-            return resizesWindow ? 1 : -1;
+            return sizeWindowCanDo.value_or(resizesWindow ? 1 : -1);
         return 0;
     default:
         return 0;

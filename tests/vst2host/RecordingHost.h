@@ -8,8 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct HostCall {
@@ -20,6 +23,12 @@ struct HostCall {
     std::string text = {};  // the question of audioMasterCanDo
     bool operator==(const HostCall&) const = default;
 };
+// "sizeWindow 870 692", for test messages.
+std::ostream& operator<<(std::ostream& out, const HostCall& call);
+
+// What a host hears of edits the plug-in makes itself: for each (index,
+// value), a begin, the automated value and an end.
+std::vector<HostCall> editGestures(const std::vector<std::pair<int32_t, float>>& changes);
 
 class RecordingHost {
 public:
@@ -28,6 +37,13 @@ public:
     // Whether the host resizes the editor's window when asked
     // (audioMasterSizeWindow), as it says to canDo "sizeWindow".
     bool resizesWindow = true;
+    // What it answers to canDo "sizeWindow" instead (a host that says yes
+    // and then refuses, or one that does not say).
+    std::optional<intptr_t> sizeWindowCanDo;
+    // Runs inside each call of the plug-in once it is recorded, before the
+    // answer: a host that acts on a call (closes the editor while it sizes
+    // its window, say). Set it while the plug-in makes no calls.
+    std::function<void(const HostCall&)> duringCall;
 
     // Runs an entry point with this host's callback and adopts the effect.
     AEffect* create(const std::function<AEffect*(audioMasterCallback)>& entry);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace {
 
@@ -82,7 +83,7 @@ HostedPlugin::~HostedPlugin()
     dispatch(effClose);
 }
 
-intptr_t HostedPlugin::callback(AEffect* effect, int32_t opcode, int32_t, intptr_t, void*, float)
+intptr_t HostedPlugin::callback(AEffect* effect, int32_t opcode, int32_t index, intptr_t value, void* ptr, float)
 {
     const auto* host = effect ? static_cast<const HostedPlugin*>(effect->user) : nullptr;
     switch (opcode) {
@@ -92,6 +93,12 @@ intptr_t HostedPlugin::callback(AEffect* effect, int32_t opcode, int32_t, intptr
         return host ? static_cast<intptr_t>(host->sampleRate) : 0;
     case audioMasterGetBlockSize:
         return host ? host->blockSize : 0;
+    case audioMasterCanDo:
+        if (ptr && std::strcmp(static_cast<const char*>(ptr), "sizeWindow") == 0)
+            return host && host->sizeWindow ? 1 : -1;
+        return 0;
+    case audioMasterSizeWindow:
+        return host && host->sizeWindow && host->sizeWindow(index, static_cast<int>(value)) ? 1 : 0;
     default:
         return 0;  // automation and edit gestures need no answer from a host without a song
     }

@@ -4,6 +4,7 @@
 
 #include "AEffect.h"
 #include "AudioBuffer.h"
+#include "VstHostEditor.h"
 #include "VstPluginLibrary.h"
 
 #include <functional>
@@ -48,6 +49,12 @@ public:
         effect->processReplacing(effect, inputs, outputs, frames);
     }
     void stop();
+
+    // The plug-in's editor, driven through the ABI.
+    VstHostEditor editor() const { return VstHostEditor(effect); }
+    // How the host gives the editor's window a new size when the plug-in
+    // asks (true when it did); while none is set, the host says it cannot.
+    std::function<bool(int width, int height)> sizeWindow;
 
 private:
     HostedPlugin(std::unique_ptr<VstPluginLibrary> library, AEffect* effect);

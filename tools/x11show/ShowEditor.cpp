@@ -16,15 +16,12 @@
 #include "KLVEditorAccess.h"
 #include "PanelPreview.h"
 #include "PlatformRunLoop.h"
-
-#include <cairo.h>
-#include <xcb/xcb.h>
+#include "X11HostWindow.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
@@ -65,93 +62,6 @@ bool parseOptions(int argc, char** argv, Options& options)
     return options.value >= 0.0 && options.value <= 1.0 && options.zoom >= 0.5 && options.zoom <= 4.0 &&
            options.seconds >= 0;
 }
-
-// The host's side: a top-level window of its own connection.
-class HostWindow {
-public:
-    bool open(int width, int height)
-    {
-        connection = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(connection))
-            return false;
-        screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-        window = xcb_generate_id(connection);
-        const uint32_t values[] = {screen->black_pixel, XCB_EVENT_MASK_STRUCTURE_NOTIFY};
-        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 40, 40, uint16_t(width),
-                          uint16_t(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
-                          XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
-        const char title[] = "KLV Tessarune";
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                            sizeof title - 1, title);
-        protocols = atom("WM_PROTOCOLS");
-        deleteWindow = atom("WM_DELETE_WINDOW");
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, protocols, XCB_ATOM_ATOM, 32, 1, &deleteWindow);
-        xcb_map_window(connection, window);
-        xcb_flush(connection);
-        return true;
-    }
-    ~HostWindow() { xcb_disconnect(connection); }
-
-    void resize(int width, int height)
-    {
-        const uint32_t extent[] = {uint32_t(width), uint32_t(height)};
-        xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, extent);
-        xcb_flush(connection);
-    }
-
-    // False once the user has closed the window.
-    bool stillOpen()
-    {
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
-            const uint8_t type = event->response_type & 0x7f;
-            if (type == XCB_DESTROY_NOTIFY ||
-                (type == XCB_CLIENT_MESSAGE &&
-                 reinterpret_cast<xcb_client_message_event_t*>(event)->data.data32[0] == deleteWindow))
-                closed = true;
-            free(event);
-        }
-        return !closed && !xcb_connection_has_error(connection);
-    }
-
-    bool writePNG(const char* path, int width, int height)
-    {
-        auto* image = xcb_get_image_reply(connection,
-                                          xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
-                                                        uint16_t(width), uint16_t(height), ~0u),
-                                          nullptr);
-        if (!image || screen->root_depth != 24)
-            return free(image), false;
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-        cairo_surface_flush(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        for (int y = 0; y < height; ++y)
-            std::memcpy(cairo_image_surface_get_data(surface) + y * stride,
-                        xcb_get_image_data(image) + size_t(y) * size_t(width) * 4, size_t(width) * 4);
-        cairo_surface_mark_dirty(surface);
-        const bool written = cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
-        cairo_surface_destroy(surface);
-        free(image);
-        return written;
-    }
-
-    xcb_window_t window = 0;
-
-private:
-    xcb_atom_t atom(const char* name)
-    {
-        auto* reply =
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t result = reply ? reply->atom : XCB_NONE;
-        free(reply);
-        return result;
-    }
-
-    xcb_connection_t* connection = nullptr;
-    xcb_screen_t* screen = nullptr;
-    xcb_atom_t protocols = XCB_NONE;
-    xcb_atom_t deleteWindow = XCB_NONE;
-    bool closed = false;
-};
 
 constexpr double kSizes[] = {0.7, 0.85, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5};
 
@@ -278,7 +188,7 @@ int main(int argc, char** argv)
     }
     auto width = [](double zoom) { return int(435 * zoom); };
     auto height = [](double zoom) { return int(327 * zoom); };
-    HostWindow host;
+    X11HostWindow host;
     if (!host.open(width(options.zoom), height(options.zoom))) {
         std::fprintf(stderr, "no X display (is $DISPLAY set?)\n");
         return 1;
@@ -288,7 +198,7 @@ int main(int argc, char** argv)
     const auto start = std::chrono::steady_clock::now();
     bool screenshotTaken = false;
     while (true) {
-        PanelPreview preview(options.rear, options.value, zoom, reinterpret_cast<void*>(uintptr_t(host.window)),
+        PanelPreview preview(options.rear, options.value, zoom, host.editorParent(),
                              VSTGUI::PlatformType::kX11EmbedWindowID);
         if (!preview.isOpen()) {
             std::fprintf(stderr, "the frame could not be embedded\n");
@@ -303,7 +213,7 @@ int main(int argc, char** argv)
             const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             if (options.screenshot && !screenshotTaken && elapsed > 0.2) {
                 screenshotTaken = true;
-                if (!host.writePNG(options.screenshot, width(zoom), height(zoom))) {
+                if (!host.writePNG(options.screenshot)) {
                     std::fprintf(stderr, "cannot write %s\n", options.screenshot);
                     return 1;
                 }
