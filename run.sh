@@ -16,7 +16,7 @@ packages=(
   libsndfile1-dev sox
   libcairo2-dev libpango1.0-dev libxcb1-dev fonts-liberation2
   libglib2.0-dev xdg-utils zenity
-  libxcb-randr0-dev libxcb-xkb-dev libxcb-xtest0-dev libxkbcommon-dev libxkbcommon-x11-dev xvfb
+  libxcb-randr0-dev libxcb-shape0-dev libxcb-xkb-dev libxcb-xtest0-dev libxkbcommon-dev libxkbcommon-x11-dev xvfb
 )
 
 install_missing_packages() {

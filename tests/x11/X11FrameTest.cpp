@@ -320,6 +320,20 @@ TEST_F(EmbeddedFrame, ShowsAndHidesATooltipUnderTheAskedRectangle)
     EXPECT_FALSE(host->state(tip).exists);
 }
 
+TEST_F(EmbeddedFrame, AClickOnATooltipReachesTheViewBeneathIt)
+{
+    frame->addView(new NotingView(CRect(0, 0, 200, 100), "knob", notes));
+    ASSERT_TRUE(platform()->showTooltip(CRect(20, 20, 45, 35), "Decay"));
+    pumpEditors(*host);
+    ASSERT_TRUE(host->state(platform()->getTooltipWindow()).viewable);
+    // Just inside the tip, which lies under the asked rectangle.
+    host->moveTo(kParentX + 24, kParentY + 38);
+    host->click(1);
+    pumpEditors(*host);
+    const std::vector<std::string> seen = takeNotes();
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "knob down 0x2"), seen.end());
+}
+
 TEST_F(EmbeddedFrame, TwoFramesInTwoParentsShareOneConnection)
 {
     const xcb_window_t otherParent = host->makeWindow(500, 100, 300, 200);

@@ -3,6 +3,7 @@
 #include "X11Connection.h"
 
 #include <cairo.h>
+#include <xcb/shape.h>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,18 @@ OverlayWindow::OverlayWindow(Connection& connection, const CRect& rect, uint32_t
     buffer = std::make_unique<BackBuffer>(connection, window, screen->root_depth,
                                           connection.findVisual(screen->root_visual), int(getWidth()),
                                           int(getHeight()));
+}
+
+void OverlayWindow::passPointerThrough()
+{
+    // An empty input region: the server then finds the window below for
+    // every pointer event. Without the shape extension the window keeps its
+    // input, which only costs a click.
+    const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection.get(), &xcb_shape_id);
+    if (!shape || !shape->present)
+        return;
+    xcb_shape_rectangles(connection.get(), XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window,
+                         0, 0, 0, nullptr);
 }
 
 OverlayWindow::~OverlayWindow()

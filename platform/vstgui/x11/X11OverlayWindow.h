@@ -34,6 +34,10 @@ public:
     void present() { buffer->present(window, CRect(0, 0, getWidth(), getHeight())); }
     // Maps the window on top of the others.
     void show();
+    // The pointer goes through the window to whatever lies beneath it, as if
+    // it were not there (a tooltip must never take the click meant for the
+    // control it describes).
+    void passPointerThrough();
     // All pointer (and key) events of the display come here until the window
     // goes; false when another client holds them.
     bool grabPointer();

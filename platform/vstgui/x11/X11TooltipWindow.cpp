@@ -56,6 +56,7 @@ TooltipWindow::TooltipWindow(Connection& connection, const CPoint& origin, const
     const CPoint baseline(kPadding, std::round((window.getHeight() + metrics.capHeight) / 2));
     PangoText::show(cairo, tooltipFont(), text.c_str(), baseline, true);
     cairo_destroy(cairo);
+    window.passPointerThrough();
     window.show();
 }
 
