@@ -91,6 +91,7 @@ struct KLVTessaruneEffect::LoopState {
 // glides can move it; before that its read position just advances.
 struct KLVTessaruneEffect::GlideSchedule {
     double drift[kNumLines];          // how far line k's delay length can move in one frame
+    int direction[kNumLines];         // +1 while it can only grow, -1 only shrink, 0 either way
     int64_t recheckAfter[kNumLines];  // the frame of the block after which line k is due
     int64_t next;                     // the earliest of them
 };
@@ -411,30 +412,49 @@ template <typename Sample>
 }
 #endif
 
+// The smoothed tune and detune with their targets, copied into locals of
+// the lines' loop, where its stores into the rings cannot alias them.
+struct KLVTessaruneEffect::Glides {
+    double tune, detune;
+    double tuneTarget, detuneTarget;
+
+    explicit Glides(const LoopState& loop)
+        : tune(loop.tuneCurrent), detune(loop.detuneCurrent), tuneTarget(loop.tuneTarget),
+          detuneTarget(loop.detuneTarget)
+    {
+    }
+    void store(LoopState& loop) const
+    {
+        loop.tuneCurrent = tune;
+        loop.detuneCurrent = detune;
+    }
+    bool step();
+};
+
 // One sample of the tune and detune glides. True when either of them has
 // just snapped to its target: a jump that the drift bounds do not cover.
-inline bool KLVTessaruneEffect::glide(LoopState& loop)
+inline bool KLVTessaruneEffect::Glides::step()
 {
     bool snapped = false;
-    const double detuneDistance = loop.detuneTarget - loop.detuneCurrent;
+    const double detuneDistance = detuneTarget - detune;
     if (std::fabs(detuneDistance) > kDetuneSnap) {
-        loop.detuneCurrent += detuneDistance * kDetuneRate;
-    } else if (loop.detuneCurrent != loop.detuneTarget) {
-        loop.detuneCurrent = loop.detuneTarget;
+        detune += detuneDistance * kDetuneRate;
+    } else if (detune != detuneTarget) {
+        detune = detuneTarget;
         snapped = true;
     }
     // Far from the target the step is the fixed limit: with branches rather
     // than a clamp, the next value then waits only for one addition.
-    const double tuneDistance = loop.tuneTarget - loop.tuneCurrent;
+    const double tuneDistance = tuneTarget - tune;
     if (std::fabs(tuneDistance) > kTuneSnap) {
         double step = tuneDistance * kTuneRate;
         if (step > kTuneMaxStep)
             step = kTuneMaxStep;
         else if (step < -kTuneMaxStep)
             step = -kTuneMaxStep;
-        loop.tuneCurrent += step;
-    } else if (loop.tuneCurrent != loop.tuneTarget) {
-        loop.tuneCurrent = loop.tuneTarget;
+        tune += step;
+    } else if (tune != tuneTarget) {
+        tune = tuneTarget;
         snapped = true;
     }
     return snapped;
@@ -473,16 +493,18 @@ inline int KLVTessaruneEffect::runPairs(LoopState& loop, Chunk& chunk, int i, in
     Stretch rows = stretch;
     KLVDoublePair filters[kNumLinePairs];
     std::copy(std::begin(loop.filters), std::end(loop.filters), filters);
+    Glides glides(loop);
     while (i < end) {
         chunk.wet[i] = resonatePairs(filters, chunk, i, rows);
         ++i;
         rows.writeRow += kRowSize;
-        if (Glide && glide(loop)) {
+        if (Glide && glides.step()) {
             snapped = true;
             break;
         }
     }
     std::copy(std::begin(filters), std::end(filters), loop.filters);
+    glides.store(loop);
     stretch = rows;
     return i;
 }
@@ -503,6 +525,7 @@ template <bool Glide>
         y[q] = _mm256_set_m128d(loop.filters[2 * q + 1].v, loop.filters[2 * q].v);
     const __m256d damping = _mm256_set1_pd(loop.damping);
     const __m256d feedback = _mm256_set1_pd(loop.feedback);
+    Glides glides(loop);
     while (i < end) {
         double* const writeRow = rows.writeRow;
         const std::ptrdiff_t* const distance = rows.distance;
@@ -525,7 +548,7 @@ template <bool Glide>
         chunk.wet[i].v = _mm_add_pd(_mm256_castpd256_pd128(sums), _mm_shuffle_pd(odd, odd, 1));
         ++i;
         rows.writeRow += kRowSize;
-        if (Glide && glide(loop)) {
+        if (Glide && glides.step()) {
             snapped = true;
             break;
         }
@@ -534,6 +557,7 @@ template <bool Glide>
         loop.filters[2 * q].v = _mm256_castpd256_pd128(y[q]);
         loop.filters[2 * q + 1].v = _mm256_extractf128_pd(y[q], 1);
     }
+    glides.store(loop);
     stretch = rows;
     return i;
 }
@@ -603,6 +627,7 @@ void KLVTessaruneEffect::boundDrift(const LoopState& loop, GlideSchedule& schedu
     const double detuneStep = std::fabs(loop.detuneTarget - loop.detuneCurrent) * kDetuneRate;
     const double tuneStep = std::fmin(kTuneMaxStep, std::fabs(loop.tuneTarget - loop.tuneCurrent) * kTuneRate);
     const double lowestTune = std::fmin(loop.tuneCurrent, loop.tuneTarget);
+    const double highestTune = std::fmax(loop.tuneCurrent, loop.tuneTarget);
     const bool tuneRises = loop.tuneTarget > loop.tuneCurrent;
     const bool detuneRises = loop.detuneTarget > loop.detuneCurrent;
     for (int k = 0; k < kNumLines; ++k) {
@@ -617,6 +642,18 @@ void KLVTessaruneEffect::boundDrift(const LoopState& loop, GlideSchedule& schedu
         const bool opposed = fromNow > 0.0 && atTarget > 0.0 && tuneRises == lengthensWithDetune;
         const double drift = opposed ? std::fmax(byDetune, byTune) : byDetune + byTune;
         schedule.drift[k] = lowestTune > 0.0 && std::isfinite(drift) ? drift * (1.0 + 1e-6) : kInfinity;
+        // Moved by one glide only, or by both the same way, the length moves
+        // one way until a snap; so it does while tune pulls harder than
+        // detune, which it does from then on: the detune step shrinks faster.
+        const double leastByTune = std::fmin(std::fabs(fromNow), std::fabs(atTarget)) * tuneStep / highestTune /
+                                   (kLineFrequency[k] * highestTune * transposeFactor);
+        const int withDetune = lengthensWithDetune ? 1 : -1, withTune = tuneRises ? -1 : 1;
+        schedule.direction[k] = !(fromNow > 0.0 && atTarget > 0.0) ? 0
+                                : detuneStep == 0.0                ? withTune
+                                : tuneStep == 0.0                  ? withDetune
+                                : !opposed                         ? withDetune
+                                : leastByTune > 1.05 * byDetune    ? withTune
+                                                                   : 0;
     }
 }
 
@@ -638,9 +675,13 @@ unsigned KLVTessaruneEffect::recheck(LoopState& loop, GlideSchedule& schedule, i
             moved |= static_cast<unsigned>(position != loop.readPositions[k]) << k;
             loop.readPositions[k] = position;
             // Until the length has moved to a whole number, the delay is
-            // ceil(length) at every write position.
+            // ceil(length) at every write position; a length that moves one
+            // way can only reach the whole number on that side.
             const double fraction = length - static_cast<int32_t>(length);
-            const double room = std::fmin(fraction, 1.0 - fraction) - kWholeSampleMargin;
+            const double room = (schedule.direction[k] > 0   ? 1.0 - fraction
+                                 : schedule.direction[k] < 0 ? fraction
+                                                             : std::fmin(fraction, 1.0 - fraction)) -
+                                kWholeSampleMargin;
             const double frames = room / schedule.drift[k];
             schedule.recheckAfter[k] =
                 lastFrame + 1 + (frames >= 1.0 ? static_cast<int64_t>(std::fmin(frames, kFarAhead)) : 0);

@@ -68,6 +68,7 @@ private:
     struct GlideSchedule;
     struct Stretch;
     struct Chunk;
+    struct Glides;
 
     template <typename Sample> struct Channels {
         const Sample* inL;
@@ -99,7 +100,6 @@ private:
     [[gnu::target("avx")]] static int runQuads(LoopState& loop, Chunk& chunk, int i, int end, Stretch& rows,
                                                bool& snapped);
 #endif
-    static bool glide(LoopState& loop);
     void boundDrift(const LoopState& loop, GlideSchedule& schedule) const;
     unsigned recheck(LoopState& loop, GlideSchedule& schedule, int64_t lastFrame, bool snapped) const;
     template <typename Sample> static void copyBypassed(Sample** inputs, Sample** outputs, int numSamples);
