@@ -4,6 +4,7 @@
 #include "KLVParameterTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
@@ -44,6 +45,7 @@ constexpr double kTuneSnap = 0.0015, kTuneRate = 0.00025, kTuneMaxStep = 0.00002
 constexpr double kWholeSampleMargin = 1e-9;
 constexpr double kFarAhead = 1 << 30;  // frames: beyond any block
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr unsigned kAllLines = (1u << KLVTessaruneEffect::kNumLines) - 1;
 
 // A coefficient too small to be a normal number is silence to the ear, and
 // would slow down every sample it touches.
@@ -94,6 +96,7 @@ struct KLVTessaruneEffect::GlideSchedule {
     int direction[kNumLines];         // +1 while it can only grow, -1 only shrink, 0 either way
     int64_t recheckAfter[kNumLines];  // the frame of the block after which line k is due
     int64_t next;                     // the earliest of them
+    unsigned due;                     // the lines due then, one bit each
 };
 
 // The rows of one stretch of frames between wraps: the write row in the
@@ -226,8 +229,9 @@ double KLVTessaruneEffect::delayLength(int line, double tune, double detune) con
 {
     const double length = (sampleRate + sampleRate * 0.015 * kDetuneWeight[line] * detune) /
                           (kLineFrequency[line] * tune * transposeFactor);
-    // Hostile parameter values must not take a delay outside its line.
-    return std::fmin(std::fmax(length, 1.0), kLineLength - 1.0);
+    // Hostile parameter values must not take a delay outside its line; a
+    // length that is not a number is one sample, as fmax would make it.
+    return std::min(length > 1.0 ? length : 1.0, kLineLength - 1.0);
 }
 
 void KLVTessaruneEffect::setReadPositions(LoopState& loop, int32_t advance) const
@@ -667,27 +671,28 @@ unsigned KLVTessaruneEffect::recheck(LoopState& loop, GlideSchedule& schedule, i
         boundDrift(loop, schedule);
     const int32_t lastWrite = (loop.writePosition + kLineMask) & kLineMask;
     unsigned moved = 0;
-    schedule.next = std::numeric_limits<int64_t>::max();
-    for (int k = 0; k < kNumLines; ++k) {
-        if (snapped || schedule.recheckAfter[k] == lastFrame) {
-            const double length = delayLength(k, loop.tuneCurrent, loop.detuneCurrent);
-            const int32_t position = (static_cast<int32_t>(lastWrite + kLineLength - length) + 1) & kLineMask;
-            moved |= static_cast<unsigned>(position != loop.readPositions[k]) << k;
-            loop.readPositions[k] = position;
-            // Until the length has moved to a whole number, the delay is
-            // ceil(length) at every write position; a length that moves one
-            // way can only reach the whole number on that side.
-            const double fraction = length - static_cast<int32_t>(length);
-            const double room = (schedule.direction[k] > 0   ? 1.0 - fraction
-                                 : schedule.direction[k] < 0 ? fraction
-                                                             : std::fmin(fraction, 1.0 - fraction)) -
-                                kWholeSampleMargin;
-            const double frames = room / schedule.drift[k];
-            schedule.recheckAfter[k] =
-                lastFrame + 1 + (frames >= 1.0 ? static_cast<int64_t>(std::fmin(frames, kFarAhead)) : 0);
-        }
-        schedule.next = std::min(schedule.next, schedule.recheckAfter[k]);
+    for (unsigned lines = snapped ? kAllLines : schedule.due; lines != 0; lines &= lines - 1) {
+        const int k = std::countr_zero(lines);
+        const double length = delayLength(k, loop.tuneCurrent, loop.detuneCurrent);
+        const int32_t position = (static_cast<int32_t>(lastWrite + kLineLength - length) + 1) & kLineMask;
+        moved |= static_cast<unsigned>(position != loop.readPositions[k]) << k;
+        loop.readPositions[k] = position;
+        // Until the length has moved to a whole number, the delay is
+        // ceil(length) at every write position; a length that moves one
+        // way can only reach the whole number on that side.
+        const double fraction = length - static_cast<int32_t>(length);
+        const double room = (schedule.direction[k] > 0   ? 1.0 - fraction
+                             : schedule.direction[k] < 0 ? fraction
+                                                         : std::min(fraction, 1.0 - fraction)) -
+                            kWholeSampleMargin;
+        const double frames = room / schedule.drift[k];
+        schedule.recheckAfter[k] =
+            lastFrame + 1 + (frames >= 1.0 ? static_cast<int64_t>(std::min(frames, kFarAhead)) : 0);
     }
+    schedule.next = *std::min_element(std::begin(schedule.recheckAfter), std::end(schedule.recheckAfter));
+    schedule.due = 0;
+    for (int k = 0; k < kNumLines; ++k)
+        schedule.due |= static_cast<unsigned>(schedule.recheckAfter[k] == schedule.next) << k;
     if (loop.tuneCurrent == loop.tuneTarget && loop.detuneCurrent == loop.detuneTarget)
         loop.settled = delaysAreSettled(loop);
     return moved;
@@ -750,6 +755,7 @@ void KLVTessaruneEffect::process(Sample** inputs, Sample** outputs, int numSampl
         boundDrift(loop, schedule);
         std::fill(std::begin(schedule.recheckAfter), std::end(schedule.recheckAfter), 0);
         schedule.next = 0;
+        schedule.due = kAllLines;
     }
 
     Chunk chunk;
