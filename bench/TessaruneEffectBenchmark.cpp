@@ -1,6 +1,6 @@
 // Nanoseconds per stereo frame of the reverb, in 512-frame blocks: at 48 kHz
 // with the widest lanes this processor has and with the pairs that every
-// machine has, and steady across the sample rates.
+// machine has, and steady across the sample rates and two octaves either way.
 #include "KLVParameterTable.h"
 #include "KLVTessaruneEffect.h"
 
@@ -17,11 +17,12 @@ enum class Mode { Steady, Gliding, Bypassed };
 
 template <typename Sample>
 void runEffect(benchmark::State& state, Mode mode, KLVTessaruneEffect::Lanes lanes = KLVTessaruneEffect::Lanes::Widest,
-               double rate = 48000.0)
+               double rate = 48000.0, int semitones = 0)
 {
     KLVTessaruneEffect effect(lanes);
     effect.setSampleRate(rate);
     effect.setParameter(kParamDecay, 0.75);
+    effect.setParameter(kParamTranspose, 0.5 + semitones / 48.0);
     std::vector<Sample> in0(kBlock), in1(kBlock), out0(kBlock), out1(kBlock);
     std::mt19937 random(1);
     std::uniform_real_distribution<double> noise(-0.5, 0.5);
@@ -86,6 +87,11 @@ void processFloatSteadyAtRate(benchmark::State& state)
 {
     runEffect<float>(state, Mode::Steady, KLVTessaruneEffect::Lanes::Widest, static_cast<double>(state.range(0)));
 }
+// Two octaves down the delays are four times as long, two octaves up a quarter.
+void processFloatSteadyTransposed(benchmark::State& state)
+{
+    runEffect<float>(state, Mode::Steady, KLVTessaruneEffect::Lanes::Widest, 48000.0, static_cast<int>(state.range(0)));
+}
 
 }  // namespace
 
@@ -98,5 +104,6 @@ BENCHMARK(processBypassedDouble);
 BENCHMARK(processFloatSteadyPairs);
 BENCHMARK(processFloatGlidingPairs);
 BENCHMARK(processFloatSteadyAtRate)->Arg(44100)->Arg(96000)->Arg(192000);
+BENCHMARK(processFloatSteadyTransposed)->Arg(-24)->Arg(24);
 
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 #include "KLVParameterTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
@@ -44,6 +45,7 @@ constexpr double kTuneSnap = 0.0015, kTuneRate = 0.00025, kTuneMaxStep = 0.00002
 constexpr double kWholeSampleMargin = 1e-9;
 constexpr double kFarAhead = 1 << 30;  // frames: beyond any block
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr unsigned kAllLines = (1u << KLVTessaruneEffect::kNumLines) - 1;
 
 // A coefficient too small to be a normal number is silence to the ear, and
 // would slow down every sample it touches.
@@ -91,8 +93,10 @@ struct KLVTessaruneEffect::LoopState {
 // glides can move it; before that its read position just advances.
 struct KLVTessaruneEffect::GlideSchedule {
     double drift[kNumLines];          // how far line k's delay length can move in one frame
+    int direction[kNumLines];         // +1 while it can only grow, -1 only shrink, 0 either way
     int64_t recheckAfter[kNumLines];  // the frame of the block after which line k is due
     int64_t next;                     // the earliest of them
+    unsigned due;                     // the lines due then, one bit each
 };
 
 // The rows of one stretch of frames between wraps: the write row in the
@@ -105,13 +109,14 @@ struct KLVTessaruneEffect::Stretch {
 };
 
 // Frames staged on the stack, so that the lines' loop needs no registers for
-// the host's buffers: the dry pairs and the mono input that the lines take,
-// then the wet pairs that they give back.
+// the host's buffers: the dry channels and the mono input that the lines
+// take, then the wet pairs (left, right) that they give back.
 struct KLVTessaruneEffect::Chunk {
     static constexpr int kFrames = 64;
-    KLVDoublePair dry[kFrames];
-    KLVDoublePair wet[kFrames];
-    KLVDoublePair input[kFrames];  // the same in both lanes
+    alignas(32) double dryLeft[kFrames];
+    alignas(32) double dryRight[kFrames];
+    alignas(32) double input[kFrames];
+    alignas(32) KLVDoublePair wet[kFrames];
     // Read from memory at every use: registers are scarce in the lines' loop.
     KLVDoublePair damping, feedback;
 };
@@ -123,7 +128,7 @@ KLVTessaruneEffect::KLVTessaruneEffect(Lanes lanes)
 #else
     static_cast<void>(lanes);
 #endif
-    const std::size_t bytes = sizeof(double) * kNumLinePairs * kPairStride;
+    const std::size_t bytes = sizeof(double) * kNumRings * kRingStride;
     lineStorage = static_cast<double*>(::operator new(bytes, kRingAlignment));
 
     parameterValues[kParamOutput] = getParameterDefault(kParamOutput);
@@ -151,7 +156,7 @@ bool KLVTessaruneEffect::setSampleRate(double rate)
 
 void KLVTessaruneEffect::reset()
 {
-    std::fill(lineStorage, lineStorage + kNumLinePairs * kPairStride, 0.0);
+    std::fill(lineStorage, lineStorage + kNumRings * kRingStride, 0.0);
     writePosition = kLineMask;
     // Only the first sample after a reset reads here, while the lines are silent.
     for (int k = 0; k < kNumLines; ++k)
@@ -212,8 +217,8 @@ void KLVTessaruneEffect::changeTranspose(double newFactor)
     feedback = decayFeedback(parameterValues[kParamDecay], transposeFactor);
     // The first quarter of every line, wherever the write position is: what
     // sounded at the old pitch must not ring on at the new one.
-    for (int pair = 0; pair < kNumLinePairs; ++pair)
-        std::fill(pairRing(pair), pairRing(pair) + 2 * kClearedOnTranspose, 0.0);
+    for (int r = 0; r < kNumRings; ++r)
+        std::fill(ring(r), ring(r) + kRowSize * kClearedOnTranspose, 0.0);
     LoopState loop = loadLoopState();
     setReadPositions(loop, 0);
     storeLoopState(loop);
@@ -224,8 +229,9 @@ double KLVTessaruneEffect::delayLength(int line, double tune, double detune) con
 {
     const double length = (sampleRate + sampleRate * 0.015 * kDetuneWeight[line] * detune) /
                           (kLineFrequency[line] * tune * transposeFactor);
-    // Hostile parameter values must not take a delay outside its line.
-    return std::fmin(std::fmax(length, 1.0), kLineLength - 1.0);
+    // Hostile parameter values must not take a delay outside its line; a
+    // length that is not a number is one sample, as fmax would make it.
+    return std::min(length > 1.0 ? length : 1.0, kLineLength - 1.0);
 }
 
 void KLVTessaruneEffect::setReadPositions(LoopState& loop, int32_t advance) const
@@ -274,16 +280,40 @@ void KLVTessaruneEffect::storeLoopState(const LoopState& loop)
     readPositionsSettled = loop.settled;
 }
 
-// The dry pairs with the offset, which starts positive at every call and
+#if KLV_QUAD_LANES
+namespace {
+
+// Four consecutive samples of one channel, widened; stored back narrowed.
+[[gnu::target("avx")]] inline __m256d loadFour(const float* p) { return _mm256_cvtps_pd(_mm_loadu_ps(p)); }
+[[gnu::target("avx")]] inline __m256d loadFour(const double* p) { return _mm256_loadu_pd(p); }
+[[gnu::target("avx")]] inline void storeFour(float* p, __m256d v) { _mm_storeu_ps(p, _mm256_cvtpd_ps(v)); }
+[[gnu::target("avx")]] inline void storeFour(double* p, __m256d v) { _mm256_storeu_pd(p, v); }
+
+// The output of four frames of one channel: dry + (wet * level - dry) * mix, times the gain.
+[[gnu::target("avx")]] inline __m256d mixedFour(__m256d dry, __m256d wet, __m256d mix, __m256d gain)
+{
+    const __m256d wetPart = _mm256_sub_pd(_mm256_mul_pd(wet, _mm256_set1_pd(kWetLevel)), dry);
+    return _mm256_mul_pd(_mm256_add_pd(dry, _mm256_mul_pd(wetPart, mix)), gain);
+}
+
+}  // namespace
+#endif
+
+// The dry channels with the offset, which starts positive at every call and
 // changes its sign after every sample, and the mono input of the lines. Two
-// frames at a time: a chunk starts at an even frame, so theirs are +n and -n.
+// or four frames at a time: a chunk starts at an even frame, so theirs are
+// +n, -n and so on.
 template <typename Sample>
 void KLVTessaruneEffect::stageInput(const Channels<Sample>& io, int from, int count, Chunk& chunk) const
 {
     const Sample* inL = io.inL + from;
     const Sample* inR = io.inR + from;
-    const KLVDoublePair offsets = KLVDoublePair::make(kDenormalOffset, -kDenormalOffset);
     int i = 0;
+#if KLV_QUAD_LANES
+    if (quadLanes)
+        i = stageFours(inL, inR, count, chunk);
+#endif
+    const KLVDoublePair offsets = KLVDoublePair::make(kDenormalOffset, -kDenormalOffset);
     for (; i + 1 < count; i += 2) {
         KLVDoublePair left = KLVDoublePair::loadTwo(inL + i);
         KLVDoublePair right = KLVDoublePair::loadTwo(inR + i);
@@ -295,17 +325,15 @@ void KLVTessaruneEffect::stageInput(const Channels<Sample>& io, int from, int co
             right = right + offsets;
             input = (left + right) * KLVDoublePair::splat(0.5);
         }
-        chunk.dry[i] = KLVDoublePair::los(left, right);
-        chunk.dry[i + 1] = KLVDoublePair::his(left, right);
-        chunk.input[i] = KLVDoublePair::los(input, input);
-        chunk.input[i + 1] = KLVDoublePair::his(input, input);
+        left.storeTwo(chunk.dryLeft + i);
+        right.storeTwo(chunk.dryRight + i);
+        input.storeTwo(chunk.input + i);
     }
     if (i < count) {
         const double left = inL[i], right = inR[i];
-        chunk.dry[i] = bypass == 0 ? KLVDoublePair::make(left + kDenormalOffset, right + kDenormalOffset)
-                                   : KLVDoublePair::make(left, right);
-        chunk.input[i] = KLVDoublePair::splat(
-            bypass == 0 ? (chunk.dry[i].lo() + chunk.dry[i].hi()) * 0.5 : kDenormalOffset);
+        chunk.dryLeft[i] = bypass == 0 ? left + kDenormalOffset : left;
+        chunk.dryRight[i] = bypass == 0 ? right + kDenormalOffset : right;
+        chunk.input[i] = bypass == 0 ? (chunk.dryLeft[i] + chunk.dryRight[i]) * 0.5 : kDenormalOffset;
     }
 }
 
@@ -314,54 +342,123 @@ void KLVTessaruneEffect::writeOutput(const Channels<Sample>& io, int from, int c
 {
     const KLVDoublePair wetLevel = KLVDoublePair::splat(kWetLevel);
     const KLVDoublePair mixPair = KLVDoublePair::splat(mix);
-    const auto mixed = [&](int i) { return chunk.dry[i] + (chunk.wet[i] * wetLevel - chunk.dry[i]) * mixPair; };
+    const auto mixed = [&](KLVDoublePair dry, KLVDoublePair wet) { return dry + (wet * wetLevel - dry) * mixPair; };
     Sample* outL = io.outL + from;
     Sample* outR = io.outR + from;
     if (io.outL == io.outR) {
         for (int i = 0; i < count; ++i) {
-            const KLVDoublePair out = mixed(i);
+            const KLVDoublePair out = mixed(KLVDoublePair::make(chunk.dryLeft[i], chunk.dryRight[i]), chunk.wet[i]);
             outL[i] = static_cast<Sample>((out.lo() + out.hi()) * gain * 0.5);
         }
         return;
     }
-    const KLVDoublePair gainPair = KLVDoublePair::splat(gain);
     int i = 0;
+#if KLV_QUAD_LANES
+    if (quadLanes)
+        i = writeFours(outL, outR, count, chunk);
+#endif
+    const KLVDoublePair gainPair = KLVDoublePair::splat(gain);
     for (; i + 1 < count; i += 2) {
-        const KLVDoublePair first = mixed(i) * gainPair, second = mixed(i + 1) * gainPair;
-        KLVDoublePair::los(first, second).storeTwo(outL + i);
-        KLVDoublePair::his(first, second).storeTwo(outR + i);
+        const KLVDoublePair wetLeft = KLVDoublePair::los(chunk.wet[i], chunk.wet[i + 1]);
+        const KLVDoublePair wetRight = KLVDoublePair::his(chunk.wet[i], chunk.wet[i + 1]);
+        (mixed(KLVDoublePair::loadTwo(chunk.dryLeft + i), wetLeft) * gainPair).storeTwo(outL + i);
+        (mixed(KLVDoublePair::loadTwo(chunk.dryRight + i), wetRight) * gainPair).storeTwo(outR + i);
     }
     if (i < count) {
-        const KLVDoublePair out = mixed(i) * gainPair;
-        outL[i] = static_cast<Sample>(out.lo());
-        outR[i] = static_cast<Sample>(out.hi());
+        const KLVDoublePair out = mixed(KLVDoublePair::make(chunk.dryLeft[i], chunk.dryRight[i]), chunk.wet[i]);
+        outL[i] = static_cast<Sample>(out.lo() * gain);
+        outR[i] = static_cast<Sample>(out.hi() * gain);
     }
 }
 
+#if KLV_QUAD_LANES
+// The same four frames at a time; answers how many frames it staged.
+template <typename Sample>
+[[gnu::target("avx")]] int KLVTessaruneEffect::stageFours(const Sample* inL, const Sample* inR, int count,
+                                                          Chunk& chunk) const
+{
+    const __m256d offsets = _mm256_set_pd(-kDenormalOffset, kDenormalOffset, -kDenormalOffset, kDenormalOffset);
+    int i = 0;
+    for (; i + 3 < count; i += 4) {
+        __m256d left = loadFour(inL + i);
+        __m256d right = loadFour(inR + i);
+        __m256d input = offsets;
+        if (bypass == 0) {
+            left = _mm256_add_pd(left, offsets);
+            right = _mm256_add_pd(right, offsets);
+            input = _mm256_mul_pd(_mm256_add_pd(left, right), _mm256_set1_pd(0.5));
+        }
+        _mm256_store_pd(chunk.dryLeft + i, left);
+        _mm256_store_pd(chunk.dryRight + i, right);
+        _mm256_store_pd(chunk.input + i, input);
+    }
+    return i;
+}
+
+template <typename Sample>
+[[gnu::target("avx")]] int KLVTessaruneEffect::writeFours(Sample* outL, Sample* outR, int count,
+                                                          const Chunk& chunk) const
+{
+    const __m256d mixFour = _mm256_set1_pd(mix);
+    const __m256d gainFour = _mm256_set1_pd(gain);
+    int i = 0;
+    for (; i + 3 < count; i += 4) {
+        // (l0 r0 l1 r1) and (l2 r2 l3 r3) to (l0 l1 l2 l3) and (r0 r1 r2 r3).
+        const __m256d first = _mm256_load_pd(reinterpret_cast<const double*>(chunk.wet + i));
+        const __m256d second = _mm256_load_pd(reinterpret_cast<const double*>(chunk.wet + i + 2));
+        const __m256d evens = _mm256_permute2f128_pd(first, second, 0x20);
+        const __m256d odds = _mm256_permute2f128_pd(first, second, 0x31);
+        const __m256d wetLeft = _mm256_unpacklo_pd(evens, odds), wetRight = _mm256_unpackhi_pd(evens, odds);
+        storeFour(outL + i, mixedFour(_mm256_load_pd(chunk.dryLeft + i), wetLeft, mixFour, gainFour));
+        storeFour(outR + i, mixedFour(_mm256_load_pd(chunk.dryRight + i), wetRight, mixFour, gainFour));
+    }
+    return i;
+}
+#endif
+
+// The smoothed tune and detune with their targets, copied into locals of
+// the lines' loop, where its stores into the rings cannot alias them.
+struct KLVTessaruneEffect::Glides {
+    double tune, detune;
+    double tuneTarget, detuneTarget;
+
+    explicit Glides(const LoopState& loop)
+        : tune(loop.tuneCurrent), detune(loop.detuneCurrent), tuneTarget(loop.tuneTarget),
+          detuneTarget(loop.detuneTarget)
+    {
+    }
+    void store(LoopState& loop) const
+    {
+        loop.tuneCurrent = tune;
+        loop.detuneCurrent = detune;
+    }
+    bool step();
+};
+
 // One sample of the tune and detune glides. True when either of them has
 // just snapped to its target: a jump that the drift bounds do not cover.
-inline bool KLVTessaruneEffect::glide(LoopState& loop)
+inline bool KLVTessaruneEffect::Glides::step()
 {
     bool snapped = false;
-    const double detuneDistance = loop.detuneTarget - loop.detuneCurrent;
+    const double detuneDistance = detuneTarget - detune;
     if (std::fabs(detuneDistance) > kDetuneSnap) {
-        loop.detuneCurrent += detuneDistance * kDetuneRate;
-    } else if (loop.detuneCurrent != loop.detuneTarget) {
-        loop.detuneCurrent = loop.detuneTarget;
+        detune += detuneDistance * kDetuneRate;
+    } else if (detune != detuneTarget) {
+        detune = detuneTarget;
         snapped = true;
     }
     // Far from the target the step is the fixed limit: with branches rather
     // than a clamp, the next value then waits only for one addition.
-    const double tuneDistance = loop.tuneTarget - loop.tuneCurrent;
+    const double tuneDistance = tuneTarget - tune;
     if (std::fabs(tuneDistance) > kTuneSnap) {
         double step = tuneDistance * kTuneRate;
         if (step > kTuneMaxStep)
             step = kTuneMaxStep;
         else if (step < -kTuneMaxStep)
             step = -kTuneMaxStep;
-        loop.tuneCurrent += step;
-    } else if (loop.tuneCurrent != loop.tuneTarget) {
-        loop.tuneCurrent = loop.tuneTarget;
+        tune += step;
+    } else if (tune != tuneTarget) {
+        tune = tuneTarget;
         snapped = true;
     }
     return snapped;
@@ -377,6 +474,7 @@ inline bool KLVTessaruneEffect::glide(LoopState& loop)
 inline KLVDoublePair KLVTessaruneEffect::resonatePairs(KLVDoublePair (&filters)[kNumLinePairs], const Chunk& chunk,
                                                        int i, const Stretch& rows)
 {
+    const KLVDoublePair input = KLVDoublePair::splat(chunk.input[i]);
     // The even pairs first: one running sum at a time.
     KLVDoublePair sums[2];
     for (int p : {0, 2, 4, 1, 3, 5}) {
@@ -384,7 +482,7 @@ inline KLVDoublePair KLVTessaruneEffect::resonatePairs(KLVDoublePair (&filters)[
         const KLVDoublePair atPartner = KLVDoublePair::load(rows.writeRow + rows.distance[kNumLines - 1 - p]);
         KLVDoublePair& y = filters[p];
         y = y + (KLVDoublePair::loHi(atOwn, atPartner) - y) * chunk.damping;
-        (y * chunk.feedback + chunk.input[i]).store(rows.writeRow + p * kPairStride);
+        (y * chunk.feedback + input).store(rows.writeRow + pairOffset(p));
         const KLVDoublePair sum = y + KLVDoublePair::hiLo(atOwn, atPartner);
         sums[p % 2] = p < 2 ? sum : sums[p % 2] + sum;
     }
@@ -399,16 +497,18 @@ inline int KLVTessaruneEffect::runPairs(LoopState& loop, Chunk& chunk, int i, in
     Stretch rows = stretch;
     KLVDoublePair filters[kNumLinePairs];
     std::copy(std::begin(loop.filters), std::end(loop.filters), filters);
+    Glides glides(loop);
     while (i < end) {
         chunk.wet[i] = resonatePairs(filters, chunk, i, rows);
         ++i;
-        rows.writeRow += 2;
-        if (Glide && glide(loop)) {
+        rows.writeRow += kRowSize;
+        if (Glide && glides.step()) {
             snapped = true;
             break;
         }
     }
     std::copy(std::begin(filters), std::end(filters), loop.filters);
+    glides.store(loop);
     stretch = rows;
     return i;
 }
@@ -429,10 +529,11 @@ template <bool Glide>
         y[q] = _mm256_set_m128d(loop.filters[2 * q + 1].v, loop.filters[2 * q].v);
     const __m256d damping = _mm256_set1_pd(loop.damping);
     const __m256d feedback = _mm256_set1_pd(loop.feedback);
+    Glides glides(loop);
     while (i < end) {
         double* const writeRow = rows.writeRow;
         const std::ptrdiff_t* const distance = rows.distance;
-        const __m256d input = _mm256_broadcast_pd(&chunk.input[i].v);
+        const __m256d input = _mm256_broadcast_sd(&chunk.input[i]);
         __m256d sums = _mm256_setzero_pd();
         for (int q = 0; q < kQuads; ++q) {
             const int a = 2 * q, b = 2 * q + 1;
@@ -443,16 +544,15 @@ template <bool Glide>
             const __m256d filterIn = _mm256_blend_pd(atOwn, atPartner, 0b1010);
             y[q] = _mm256_add_pd(y[q], _mm256_mul_pd(_mm256_sub_pd(filterIn, y[q]), damping));
             const __m256d written = _mm256_add_pd(_mm256_mul_pd(y[q], feedback), input);
-            _mm_store_pd(writeRow + a * kPairStride, _mm256_castpd256_pd128(written));
-            _mm_store_pd(writeRow + b * kPairStride, _mm256_extractf128_pd(written, 1));
+            _mm256_store_pd(writeRow + q * kRingStride, written);
             const __m256d sum = _mm256_add_pd(y[q], _mm256_shuffle_pd(atOwn, atPartner, 0b0101));
             sums = q == 0 ? sum : _mm256_add_pd(sums, sum);
         }
         const __m128d odd = _mm256_extractf128_pd(sums, 1);
         chunk.wet[i].v = _mm_add_pd(_mm256_castpd256_pd128(sums), _mm_shuffle_pd(odd, odd, 1));
         ++i;
-        rows.writeRow += 2;
-        if (Glide && glide(loop)) {
+        rows.writeRow += kRowSize;
+        if (Glide && glides.step()) {
             snapped = true;
             break;
         }
@@ -461,6 +561,7 @@ template <bool Glide>
         loop.filters[2 * q].v = _mm256_castpd256_pd128(y[q]);
         loop.filters[2 * q + 1].v = _mm256_extractf128_pd(y[q], 1);
     }
+    glides.store(loop);
     stretch = rows;
     return i;
 }
@@ -477,10 +578,10 @@ template <bool Glide>
 KLVTessaruneEffect::Stretch KLVTessaruneEffect::stretchAt(const LoopState& loop)
 {
     Stretch rows;
-    rows.writeRow = loop.rings + 2 * loop.writePosition;
+    rows.writeRow = loop.rings + kRowSize * loop.writePosition;
     rows.framesBeforeWrap = kLineLength - loop.writePosition;
     for (int k = 0; k < kNumLines; ++k) {
-        rows.distance[k] = pairOfLine(k) * kPairStride + 2 * (loop.readPositions[k] - loop.writePosition);
+        rows.distance[k] = pairOffset(pairOfLine(k)) + kRowSize * (loop.readPositions[k] - loop.writePosition);
         rows.framesBeforeWrap = std::min(rows.framesBeforeWrap, kLineLength - loop.readPositions[k]);
     }
     return rows;
@@ -530,6 +631,7 @@ void KLVTessaruneEffect::boundDrift(const LoopState& loop, GlideSchedule& schedu
     const double detuneStep = std::fabs(loop.detuneTarget - loop.detuneCurrent) * kDetuneRate;
     const double tuneStep = std::fmin(kTuneMaxStep, std::fabs(loop.tuneTarget - loop.tuneCurrent) * kTuneRate);
     const double lowestTune = std::fmin(loop.tuneCurrent, loop.tuneTarget);
+    const double highestTune = std::fmax(loop.tuneCurrent, loop.tuneTarget);
     const bool tuneRises = loop.tuneTarget > loop.tuneCurrent;
     const bool detuneRises = loop.detuneTarget > loop.detuneCurrent;
     for (int k = 0; k < kNumLines; ++k) {
@@ -544,6 +646,18 @@ void KLVTessaruneEffect::boundDrift(const LoopState& loop, GlideSchedule& schedu
         const bool opposed = fromNow > 0.0 && atTarget > 0.0 && tuneRises == lengthensWithDetune;
         const double drift = opposed ? std::fmax(byDetune, byTune) : byDetune + byTune;
         schedule.drift[k] = lowestTune > 0.0 && std::isfinite(drift) ? drift * (1.0 + 1e-6) : kInfinity;
+        // Moved by one glide only, or by both the same way, the length moves
+        // one way until a snap; so it does while tune pulls harder than
+        // detune, which it does from then on: the detune step shrinks faster.
+        const double leastByTune = std::fmin(std::fabs(fromNow), std::fabs(atTarget)) * tuneStep / highestTune /
+                                   (kLineFrequency[k] * highestTune * transposeFactor);
+        const int withDetune = lengthensWithDetune ? 1 : -1, withTune = tuneRises ? -1 : 1;
+        schedule.direction[k] = !(fromNow > 0.0 && atTarget > 0.0) ? 0
+                                : detuneStep == 0.0                ? withTune
+                                : tuneStep == 0.0                  ? withDetune
+                                : !opposed                         ? withDetune
+                                : leastByTune > 1.05 * byDetune    ? withTune
+                                                                   : 0;
     }
 }
 
@@ -557,23 +671,28 @@ unsigned KLVTessaruneEffect::recheck(LoopState& loop, GlideSchedule& schedule, i
         boundDrift(loop, schedule);
     const int32_t lastWrite = (loop.writePosition + kLineMask) & kLineMask;
     unsigned moved = 0;
-    schedule.next = std::numeric_limits<int64_t>::max();
-    for (int k = 0; k < kNumLines; ++k) {
-        if (snapped || schedule.recheckAfter[k] == lastFrame) {
-            const double length = delayLength(k, loop.tuneCurrent, loop.detuneCurrent);
-            const int32_t position = (static_cast<int32_t>(lastWrite + kLineLength - length) + 1) & kLineMask;
-            moved |= static_cast<unsigned>(position != loop.readPositions[k]) << k;
-            loop.readPositions[k] = position;
-            // Until the length has moved to a whole number, the delay is
-            // ceil(length) at every write position.
-            const double fraction = length - static_cast<int32_t>(length);
-            const double room = std::fmin(fraction, 1.0 - fraction) - kWholeSampleMargin;
-            const double frames = room / schedule.drift[k];
-            schedule.recheckAfter[k] =
-                lastFrame + 1 + (frames >= 1.0 ? static_cast<int64_t>(std::fmin(frames, kFarAhead)) : 0);
-        }
-        schedule.next = std::min(schedule.next, schedule.recheckAfter[k]);
+    for (unsigned lines = snapped ? kAllLines : schedule.due; lines != 0; lines &= lines - 1) {
+        const int k = std::countr_zero(lines);
+        const double length = delayLength(k, loop.tuneCurrent, loop.detuneCurrent);
+        const int32_t position = (static_cast<int32_t>(lastWrite + kLineLength - length) + 1) & kLineMask;
+        moved |= static_cast<unsigned>(position != loop.readPositions[k]) << k;
+        loop.readPositions[k] = position;
+        // Until the length has moved to a whole number, the delay is
+        // ceil(length) at every write position; a length that moves one
+        // way can only reach the whole number on that side.
+        const double fraction = length - static_cast<int32_t>(length);
+        const double room = (schedule.direction[k] > 0   ? 1.0 - fraction
+                             : schedule.direction[k] < 0 ? fraction
+                                                         : std::min(fraction, 1.0 - fraction)) -
+                            kWholeSampleMargin;
+        const double frames = room / schedule.drift[k];
+        schedule.recheckAfter[k] =
+            lastFrame + 1 + (frames >= 1.0 ? static_cast<int64_t>(std::min(frames, kFarAhead)) : 0);
     }
+    schedule.next = *std::min_element(std::begin(schedule.recheckAfter), std::end(schedule.recheckAfter));
+    schedule.due = 0;
+    for (int k = 0; k < kNumLines; ++k)
+        schedule.due |= static_cast<unsigned>(schedule.recheckAfter[k] == schedule.next) << k;
     if (loop.tuneCurrent == loop.tuneTarget && loop.detuneCurrent == loop.detuneTarget)
         loop.settled = delaysAreSettled(loop);
     return moved;
@@ -607,7 +726,7 @@ int KLVTessaruneEffect::runGliding(LoopState& loop, GlideSchedule& schedule, Chu
             for (int k = 0; k < kNumLines; ++k) {
                 if (moved & (1u << k)) {
                     rows.distance[k] =
-                        pairOfLine(k) * kPairStride + 2 * (loop.readPositions[k] - loop.writePosition);
+                        pairOffset(pairOfLine(k)) + kRowSize * (loop.readPositions[k] - loop.writePosition);
                     rows.framesBeforeWrap = std::min(rows.framesBeforeWrap, kLineLength - loop.readPositions[k]);
                 }
             }
@@ -636,6 +755,7 @@ void KLVTessaruneEffect::process(Sample** inputs, Sample** outputs, int numSampl
         boundDrift(loop, schedule);
         std::fill(std::begin(schedule.recheckAfter), std::end(schedule.recheckAfter), 0);
         schedule.next = 0;
+        schedule.due = kAllLines;
     }
 
     Chunk chunk;

@@ -68,6 +68,7 @@ private:
     struct GlideSchedule;
     struct Stretch;
     struct Chunk;
+    struct Glides;
 
     template <typename Sample> struct Channels {
         const Sample* inL;
@@ -91,11 +92,14 @@ private:
     template <bool Glide>
     static int runPairs(LoopState& loop, Chunk& chunk, int i, int end, Stretch& rows, bool& snapped);
 #if KLV_QUAD_LANES
+    template <typename Sample>
+    [[gnu::target("avx")]] int stageFours(const Sample* inL, const Sample* inR, int count, Chunk& chunk) const;
+    template <typename Sample>
+    [[gnu::target("avx")]] int writeFours(Sample* outL, Sample* outR, int count, const Chunk& chunk) const;
     template <bool Glide>
     [[gnu::target("avx")]] static int runQuads(LoopState& loop, Chunk& chunk, int i, int end, Stretch& rows,
                                                bool& snapped);
 #endif
-    static bool glide(LoopState& loop);
     void boundDrift(const LoopState& loop, GlideSchedule& schedule) const;
     unsigned recheck(LoopState& loop, GlideSchedule& schedule, int64_t lastFrame, bool snapped) const;
     template <typename Sample> static void copyBypassed(Sample** inputs, Sample** outputs, int numSamples);
@@ -107,19 +111,26 @@ private:
     LoopState loadLoopState() const;
     void storeLoopState(const LoopState& loop);
 
-    // Line k and line 11 - k share one ring of interleaved sample pairs: the
-    // filter of line k and the cross-tap of line 11 - k read the same position.
+    // Line k and line 11 - k are a pair, side by side at every position: the
+    // filter of line k and the cross-tap of line 11 - k read the same one.
+    // Pairs 2r and 2r + 1 share ring r, so one store of four doubles writes a
+    // position of four lines.
     static int pairOfLine(int line) { return line < kNumLinePairs ? line : kNumLines - 1 - line; }
     static int laneOfLine(int line) { return line < kNumLinePairs ? 0 : 1; }
-    double* pairRing(int pair) const { return lineStorage + pair * kPairStride; }
+    static int pairOffset(int pair) { return (pair / 2) * kRingStride + 2 * (pair % 2); }
+    double* ring(int r) const { return lineStorage + r * kRingStride; }
     double* sampleAddress(int line, int position) const
     {
-        return pairRing(pairOfLine(line)) + 2 * position + laneOfLine(line);
+        return lineStorage + pairOffset(pairOfLine(line)) + kRowSize * position + laneOfLine(line);
     }
 
-    // The rings sit three cache lines apart beyond their length, so that the
-    // same position of different rings does not compete for one cache set.
-    static constexpr int kPairStride = 2 * kLineLength + 24;
+    static constexpr int kNumRings = kNumLinePairs / 2;
+    static constexpr int kRowSize = 4;  // the doubles of one position of a ring
+    // The rings sit five pages and three cache lines apart beyond their
+    // length: the pages that one sample reads and writes then fall into
+    // different sets of the processor's address translation cache, and the
+    // same position of different rings into different cache sets.
+    static constexpr int kRingStride = kRowSize * kLineLength + 5 * 512 + 24;
 
     double sampleRate = 44100.0;
     double parameterValues[8] = {};
