@@ -34,7 +34,7 @@ void copyPresetName(char* text, const KLVPreset& preset)
 void getParameterShortLabel(int index, char* text)
 {
     char name[32] = {};  // the table's longest name has 9 characters
-    getParameterName(index, name);
+    ::getParameterName(index, name);
     copyVstText(text, name, kShortLabelLength + 1);
 }
 
@@ -70,8 +70,12 @@ bool KLVVST24EffectWrapper::getParameterProperties(int32_t index, VstParameterPr
         properties->stepFloat = properties->largeStepFloat = 1.0f / static_cast<float>(steps);
         properties->smallStepFloat = 1.0f / static_cast<float>(fineSteps);
     }
+    // Hosts that ask for the properties name the parameter by their label
+    // (Ardour does): it carries the whole name, the short label its cut.
     getParameterShortLabel(index, properties->shortLabel);
-    copyVstText(properties->label, properties->shortLabel, sizeof properties->label);
+    char name[32] = {};  // the table's longest name has 9 characters
+    ::getParameterName(index, name);
+    copyVstText(properties->label, name, sizeof properties->label);
     return true;
 }
 

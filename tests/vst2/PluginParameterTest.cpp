@@ -85,15 +85,16 @@ struct StepProperties {
     int32_t flags;
     float step, smallStep, largeStep;
     const char* label;
+    const char* shortLabel;
 };
 
 TEST_F(PluginParameters, BypassIsASwitchAndTheOthersStepByAThousandth)
 {
     const StepProperties expected[] = {
-        {7, 5, 1.0f, 1.0f, 1.0f, "Bypass"},
-        {4, 4, 0.001f, 0.001f, 0.001f, "Transpo"},
-        {0, 4, 0.001f, 0.001f, 0.001f, "Output"},
-        {12, 4, 0.001f, 0.001f, 0.001f, " "},
+        {7, 5, 1.0f, 1.0f, 1.0f, "Bypass", "Bypass"},
+        {4, 4, 0.001f, 0.001f, 0.001f, "Transpose", "Transpo"},
+        {0, 4, 0.001f, 0.001f, 0.001f, "Output", "Output"},
+        {12, 4, 0.001f, 0.001f, 0.001f, " ", " "},
     };
     for (const StepProperties& parameter : expected) {
         VstParameterProperties properties{};
@@ -103,7 +104,7 @@ TEST_F(PluginParameters, BypassIsASwitchAndTheOthersStepByAThousandth)
         EXPECT_EQ(properties.smallStepFloat, parameter.smallStep) << "parameter " << parameter.index;
         EXPECT_EQ(properties.largeStepFloat, parameter.largeStep) << "parameter " << parameter.index;
         EXPECT_STREQ(properties.label, parameter.label);
-        EXPECT_STREQ(properties.shortLabel, parameter.label);
+        EXPECT_STREQ(properties.shortLabel, parameter.shortLabel);
     }
     EXPECT_EQ(instance->dispatch(effGetParameterProperties, 0, 0, nullptr), 0);
 }
