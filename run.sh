@@ -33,12 +33,17 @@ install_missing_packages() {
 
 jobs=$(nproc)
 
-# build <folder> [cmake options...]
-build() {
+# configure <folder> [cmake options...]
+configure() {
   local folder=$1
   shift
   cmake -S . -B "$folder" -G Ninja "$@"
-  cmake --build "$folder" -j "$jobs"
+}
+
+# build <folder> [cmake options...]
+build() {
+  configure "$@"
+  cmake --build "$1" -j "$jobs"
 }
 
 # run_tests <folder> [ctest options...]
@@ -116,8 +121,9 @@ case "${1:-}" in
     build build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLV_SANITIZE=address,undefined \
       -DKLV_BUILD_BENCHMARKS=OFF -DKLV_BUILD_TOOLS=OFF
     run_tests build/asan
-    build build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLV_SANITIZE=thread \
+    configure build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLV_SANITIZE=thread \
       -DKLV_BUILD_BENCHMARKS=OFF -DKLV_BUILD_TOOLS=OFF
+    cmake --build build/tsan -j "$jobs" --target klv_thread_tests
     run_tests build/tsan -L threads
     fuzz
     ;;
