@@ -276,6 +276,13 @@ void KLV_TsRn_0x010900_SystemBoxWindow::mouseDown(const NSPoint& where)
         mouseDown();
 }
 
+void KLV_TsRn_0x010900_SystemBoxWindow::placeCaret(size_t offset, bool extend)
+{
+    Busy busy(*this);
+    if (!ended)
+        textField->placeCaret(offset, extend);
+}
+
 void KLV_TsRn_0x010900_SystemBoxWindow::guardMouseDown(size_t guard)
 {
     Busy busy(*this);

@@ -81,6 +81,7 @@ public:
     void keyDown(const VSTGUI::VstKeyCode& key) override;
     void insertText(const char* utf8) override;
     void mouseDown(const NSPoint& where) override;
+    void placeCaret(size_t offset, bool extend) override;
     void guardMouseDown(size_t guard) override;
     void resignMain() override;
 

@@ -96,6 +96,10 @@ public:
     // A press on the popup window, inside the field or beside it, in the
     // popup's own coordinates (bottom-left origin).
     virtual void mouseDown(const NSPoint& where) = 0;
+    // A press in the field, or the pointer dragged from one, put the caret
+    // before the byte at `offset` of the text as it is drawn (a character
+    // boundary); `extend` keeps the selection's other end (Shift, a drag).
+    virtual void placeCaret(size_t offset, bool extend) = 0;
     // A press on the guard window with this index in guardFrames.
     virtual void guardMouseDown(size_t guard) = 0;
     // The popup lost the focus: another window, a guard window included,

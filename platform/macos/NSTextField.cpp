@@ -144,6 +144,19 @@ void NSTextField::insertText(const char* utf8)
         replaceSelection(printable);
 }
 
+void NSTextField::placeCaret(size_t offset, bool extend)
+{
+    // The last character boundary at or before the offset.
+    size_t boundary = 0;
+    while (boundary < text.size()) {
+        const size_t next = Utf8::nextBoundary(text, boundary);
+        if (next > offset)
+            break;
+        boundary = next;
+    }
+    moveCaret(boundary, extend);
+}
+
 void NSTextField::doCommand(const char* command)
 {
     // The delegate may end the field's window while it takes the command;

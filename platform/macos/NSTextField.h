@@ -71,6 +71,10 @@ public:
     void keyDown(const VSTGUI::VstKeyCode& key);
     // Text from outside a key (a paste); replaces the selection.
     void insertText(const char* utf8);
+    // The caret before the character that holds the byte at `offset` (the
+    // text's end past it), as a click or a drag places it; `extend` keeps
+    // the selection's other end where it was.
+    void placeCaret(size_t offset, bool extend);
     // True when the field took the key whole; the field itself takes none.
     virtual bool performKeyEquivalent(const VSTGUI::VstKeyCode& key);
 

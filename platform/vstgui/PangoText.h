@@ -42,6 +42,9 @@ public:
     double height() const;
     // Where a caret before the byte at `offset` stands, from the line's left.
     double caretX(size_t offset) const;
+    // The byte offset of the character boundary nearest to `x`, from the
+    // line's left: a click there puts the caret at it.
+    size_t offsetAt(double x) const;
     // The bytes from `start` to `end` drawn in `color`.
     void setRangeColor(size_t start, size_t end, const CColor& color);
     // With its top-left corner at `origin`, in the current source.

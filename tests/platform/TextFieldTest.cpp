@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,38 @@ TEST_F(TextField, ShiftWithArrowsSelects)
     EXPECT_EQ(selected(), "ll");
     type("t");
     EXPECT_EQ(field.stringValue(), "Hat");
+}
+
+TEST_F(TextField, AClickPlacesTheCaretOnAWholeCharacterWithinTheText)
+{
+    field.setStringValue("a\xc3\xa9\xe2\x82\xac");  // a, e acute, euro sign
+    int changes = 0;
+    field.setChangeHandler([&] { ++changes; });
+    struct PlaceCase {
+        size_t offset;
+        bool extend;
+        size_t start;
+        size_t end;
+    };
+    const PlaceCase cases[] = {
+        {1, false, 1, 1},
+        {2, false, 1, 1},   // inside the e acute: before it
+        {5, true, 1, 3},    // inside the euro sign: before it, selecting the e acute
+        {99, true, 1, 6},   // past the end: at the end
+        {0, false, 0, 0},
+        {6, true, 0, 6},
+    };
+    for (const PlaceCase& c : cases) {
+        field.placeCaret(c.offset, c.extend);
+        EXPECT_EQ(field.state().selectionStart, c.start) << c.offset;
+        EXPECT_EQ(field.state().selectionEnd, c.end) << c.offset;
+    }
+    EXPECT_EQ(changes, int(std::size(cases)));
+    // Extending back from the anchor selects what lies between.
+    field.placeCaret(4, false);
+    field.placeCaret(1, true);
+    type("x");
+    EXPECT_EQ(field.stringValue(), "ax\xe2\x82\xac");
 }
 
 TEST_F(TextField, OnlyPrintableCharactersGetIn)

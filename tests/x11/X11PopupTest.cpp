@@ -7,17 +7,21 @@
 #include "KLVEditorAccess.h"
 #include "KLVPopupTextHook.h"
 #include "NSScreen.h"
+#include "PangoText.h"
 #include "PlatformOptionMenu.h"
+#include "Utf8.h"
 #include "vstgui.h"
 #include "x11/X11MenuWindow.h"
 #include "x11/X11PlatformFrame.h"
 
+#include <cairo.h>
 #include <xkbcommon/xkbcommon-keysyms.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
 
 using namespace VSTGUI;
 using namespace VSTGUI::X11;
@@ -226,6 +230,112 @@ TEST_F(TextEditPopup, AMiddleClickInTheFieldPastesThePrimarySelection)
     pumpEditors(*host);
     EXPECT_STREQ(edit->getText(), "Halloffame");
     EXPECT_EQ(editor.notes, kOneReport);
+}
+
+// The pointer on the field's text as the field lays it out (the view's
+// 12-pixel Arial): a fraction of the way into the character at a byte, or
+// beside the text. A short text stands centred; a long one has just opened
+// with its caret at the end, scrolled to end at the field's 2-pixel margin.
+class TextSpots {
+public:
+    explicit TextSpots(const std::string& text)
+        : surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1)), cairo(cairo_create(surface)),
+          line(cairo, CFontDesc("Arial", 12), text), text(text)
+    {
+        const CCoord field = kFieldOnRoot.getWidth();
+        left = kFieldOnRoot.left + (line.width() <= field - 4 ? (field - line.width()) / 2 : field - 2 - line.width());
+    }
+    ~TextSpots()
+    {
+        cairo_destroy(cairo);
+        cairo_surface_destroy(surface);
+    }
+
+    CPoint into(size_t at, double fraction) const
+    {
+        const CCoord from = line.caretX(at);
+        return {std::round(left + from + fraction * (line.caretX(Utf8::nextBoundary(text, at)) - from)), y()};
+    }
+    CPoint beforeText() const { return {kFieldOnRoot.left + 2, y()}; }
+    CPoint afterText() const { return {kFieldOnRoot.right - 2, y()}; }
+
+private:
+    static CCoord y() { return centre(kFieldOnRoot).y; }
+
+    cairo_surface_t* surface;
+    cairo_t* cairo;
+    PangoText::Line line;
+    std::string text;
+    CCoord left = 0;
+};
+
+void pointTo(TestHost& host, const CPoint& at)
+{
+    host.moveTo(int(at.x), int(at.y));
+}
+
+TEST_F(TextEditPopup, TheFirstButtonPlacesTheCaretAndDragsOrShiftClicksSelect)
+{
+    using Act = std::function<void(TestHost&, const TextSpots&)>;
+    const auto clickAt = [](size_t at, double fraction) {
+        return [=](TestHost& h, const TextSpots& spots) { pointTo(h, spots.into(at, fraction)), h.click(1); };
+    };
+    struct Case {
+        const char* what;
+        const char* text;
+        Act act;
+        bool confirmByClickBeside;
+        const char* confirmed;  // after an x is typed
+    };
+    const Case cases[] = {
+        {"left of the text: its start", "Wombat",
+         [](TestHost& h, const TextSpots& spots) { pointTo(h, spots.beforeText()), h.click(1); }, false, "xWombat"},
+        {"the near half of a character: before it", "Wombat", clickAt(2, 0.25), false, "Woxmbat"},
+        {"the far half of a character: after it", "Wombat", clickAt(1, 0.75), false, "Woxmbat"},
+        {"right of the text: its end", "Wombat",
+         [](TestHost& h, const TextSpots& spots) { pointTo(h, spots.afterText()), h.click(1); }, false, "Wombatx"},
+        {"the near half of a two-byte character", "Gr\xc3\xb6\xc3\x9f" "e", clickAt(2, 0.25), false,
+         "Grx\xc3\xb6\xc3\x9f" "e"},
+        {"the far half of a two-byte character", "Gr\xc3\xb6\xc3\x9f" "e", clickAt(2, 0.75), false,
+         "Gr\xc3\xb6x\xc3\x9f" "e"},
+        {"a text scrolled to its end", "A rather long name for a preset", clickAt(25, 0.25), false,
+         "A rather long name for a xpreset"},
+        {"a drag selects from the press to the pointer", "Wombat",
+         [](TestHost& h, const TextSpots& spots) {
+             pointTo(h, spots.into(1, 0.25)), h.button(1, true);
+             pointTo(h, spots.into(3, 0.25)), pointTo(h, spots.into(4, 0.25)), h.button(1, false);
+         },
+         false, "Wxat"},
+        {"a drag to the left selects too", "Wombat",
+         [](TestHost& h, const TextSpots& spots) {
+             pointTo(h, spots.into(4, 0.75)), h.button(1, true);
+             pointTo(h, spots.into(1, 0.25)), h.button(1, false);
+         },
+         false, "Wxt"},
+        {"Shift and a click extend the selection", "Wombat",
+         [&](TestHost& h, const TextSpots& spots) {
+             clickAt(2, 0.25)(h, spots);
+             h.withKeys({XKB_KEY_Shift_L}, [&] { pointTo(h, spots.into(4, 0.75)), h.click(1); });
+         },
+         false, "Woxt"},
+        {"a click beside the field still confirms", "Wombat", clickAt(2, 0.25), true, "Woxmbat"},
+    };
+    for (const Case& c : cases) {
+        edit->setText(c.text);
+        ASSERT_NE(open(), 0u) << c.what;
+        editor.notes.clear();
+        const TextSpots spots(c.text);
+        c.act(*host, spots);
+        host->type(XKB_KEY_x);
+        if (c.confirmByClickBeside)
+            host->moveTo(kParentX + 180, kParentY + 90), host->click(1);
+        else
+            host->type(XKB_KEY_Return);
+        pumpEditors(*host);
+        EXPECT_EQ(editor.notes, kOneReport) << c.what;
+        EXPECT_STREQ(edit->getText(), c.confirmed) << c.what;
+        EXPECT_FALSE(edit->isEditing()) << c.what;
+    }
 }
 
 TEST_F(TextEditPopup, AGrabOfAnotherClientMovesTheFocusForAMomentOnly)

@@ -19,8 +19,11 @@ namespace VSTGUI::X11 {
 
 namespace {
 
-constexpr uint32_t kPopupEvents =
-    XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+// A drag's motion and release too: while another client holds the pointer,
+// a press's implicit grab brings only what the window itself selects.
+constexpr uint32_t kPopupEvents = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_BUTTON_PRESS |
+                                  XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_BUTTON_1_MOTION |
+                                  XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
 
 constexpr CCoord kPadding = 2;
 // More than any name a field holds; a larger selection is not pasted.
@@ -155,38 +158,64 @@ void TextPopupWindow::update(const PopupTextFieldLook& newLook, const PopupTextF
         draw();
 }
 
+PangoText::Line TextPopupWindow::layOutText(cairo_t* cairo) const
+{
+    int32_t weight = 0;
+    const CFontDesc font = fontOf(look.font, weight);
+    return PangoText::Line(cairo, font, state.text, weight);
+}
+
+void TextPopupWindow::followCaret(const PangoText::Line& line)
+{
+    const CCoord available = window->getWidth() - 2 * kPadding;
+    const CCoord textWidth = line.width();
+    if (textWidth <= available) {
+        scroll = 0;
+        return;
+    }
+    // A text wider than the field follows the caret, the selection's end.
+    const CCoord caret = line.caretX(std::min(std::max(state.selectionStart, state.selectionEnd), state.text.size()));
+    scroll = std::clamp(std::clamp(scroll, caret - available, caret), 0.0, textWidth - available);
+}
+
+CCoord TextPopupWindow::textLeft(const PangoText::Line& line) const
+{
+    const CCoord width = window->getWidth();
+    const CCoord textWidth = line.width();
+    if (textWidth > width - 2 * kPadding)
+        return kPadding - scroll;
+    if (look.alignment == NSTextAlignmentRight)
+        return width - kPadding - textWidth;
+    if (look.alignment == NSTextAlignmentCenter)
+        return (width - textWidth) / 2;
+    return kPadding;
+}
+
+size_t TextPopupWindow::offsetAt(CCoord x)
+{
+    // A context on the back buffer lays the text out as draw() does; nothing is drawn.
+    cairo_t* cairo = window->beginDrawing();
+    const PangoText::Line line = layOutText(cairo);
+    const size_t offset = line.offsetAt(x - textLeft(line));
+    cairo_destroy(cairo);
+    return offset;
+}
+
 void TextPopupWindow::draw()
 {
     cairo_t* cairo = window->beginDrawing();
-    const CCoord width = window->getWidth();
-    const CCoord height = window->getHeight();
     // The window has no alpha of its own: what lies under the field is opaque.
     cairo_set_source_rgb(cairo, background.red / 255.0, background.green / 255.0, background.blue / 255.0);
     cairo_paint(cairo);
 
-    int32_t weight = 0;
-    const CFontDesc font = fontOf(look.font, weight);
     const size_t length = state.text.size();
     const size_t start = std::min({state.selectionStart, state.selectionEnd, length});
     const size_t end = std::min(std::max(state.selectionStart, state.selectionEnd), length);
-    PangoText::Line line(cairo, font, state.text, weight);
-    const CCoord textWidth = line.width();
+    PangoText::Line line = layOutText(cairo);
+    followCaret(line);
+    const CCoord left = textLeft(line);
     const CCoord textHeight = line.height();
-    const CCoord available = width - 2 * kPadding;
-    CCoord left = kPadding;
-    if (textWidth <= available) {
-        scroll = 0;
-        if (look.alignment == NSTextAlignmentRight)
-            left = width - kPadding - textWidth;
-        else if (look.alignment == NSTextAlignmentCenter)
-            left = (width - textWidth) / 2;
-    } else {
-        // A text wider than the field follows the caret, the selection's end.
-        const CCoord caret = line.caretX(end);
-        scroll = std::clamp(std::clamp(scroll, caret - available, caret), 0.0, textWidth - available);
-        left = kPadding - scroll;
-    }
-    const CCoord top = std::round((height - textHeight) / 2);
+    const CCoord top = std::round((window->getHeight() - textHeight) / 2);
 
     if (start < end) {
         const CCoord from = line.caretX(start);
@@ -221,6 +250,13 @@ void TextPopupWindow::handleEvent(const xcb_generic_event_t& event)
         break;
     case XCB_BUTTON_PRESS:
         onButtonPress(reinterpret_cast<const xcb_button_press_event_t&>(event));
+        break;
+    case XCB_MOTION_NOTIFY:
+        onMotion(reinterpret_cast<const xcb_motion_notify_event_t&>(event));
+        break;
+    case XCB_BUTTON_RELEASE:
+        if (reinterpret_cast<const xcb_button_release_event_t&>(event).detail == 1)
+            selecting = false;
         break;
     case XCB_FOCUS_OUT: {
         // Grabs (ours, or a window manager's for its keys) move the focus
@@ -271,6 +307,10 @@ void TextPopupWindow::onButtonPress(const xcb_button_press_event_t& event)
         if (!NSPointInRect(where, fieldFrame))
             where = {fieldFrame.origin.x + fieldFrame.size.width / 2, fieldFrame.origin.y + fieldFrame.size.height / 2};
         events->mouseDown(where);
+        if (!closed && event.detail == 1) {
+            selecting = true;
+            events->placeCaret(offsetAt(event.event_x), event.state & XCB_MOD_MASK_SHIFT);
+        }
         if (!closed && event.detail == 2)
             askForPrimarySelection(event.time);
         return;
@@ -284,6 +324,14 @@ void TextPopupWindow::onButtonPress(const xcb_button_press_event_t& event)
         }
     }
     events->mouseDown(inWindow(onScreens, windowFrame));
+}
+
+void TextPopupWindow::onMotion(const xcb_motion_notify_event_t& event)
+{
+    // Only a drag that began with a press in the field selects: the button
+    // may still be down from the click that opened the popup.
+    if (selecting && (event.state & XCB_BUTTON_MASK_1) && event.same_screen)
+        events->placeCaret(offsetAt(event.event_x), true);
 }
 
 void TextPopupWindow::askForPrimarySelection(xcb_timestamp_t time)

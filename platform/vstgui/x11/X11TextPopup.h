@@ -11,7 +11,9 @@
 // host. It takes the keyboard focus when it opens, takes no notice of the
 // moments in which a grab (its own, a window manager's) moves the focus,
 // and gives the focus back when it closes unless it went elsewhere. A middle
-// click in the field pastes the primary selection as inserted text.
+// click in the field pastes the primary selection as inserted text; a press
+// of the first button puts the caret where it falls (Shift extends the
+// selection to it) and a drag from there selects up to the pointer.
 //
 // It reports while the host's idle pumps the connection (PlatformRunLoop),
 // and never after close(); closed from inside one of its own reports, it
@@ -21,6 +23,7 @@
 #include "CColor.h"
 #include "KLVPopupTextHook.h"
 #include "MonitorGeometry.h"
+#include "PangoText.h"
 #include "X11Connection.h"
 
 #include <memory>
@@ -48,12 +51,20 @@ private:
     void show(const CRect& rootRect);
     // Takes the window and the grab away and lets go of the connection.
     void hide();
+    // The field's text as the window lays it out, the scroll that keeps its
+    // caret in view, and where the line starts in the window.
+    PangoText::Line layOutText(_cairo* cairo) const;
+    void followCaret(const PangoText::Line& line);
+    CCoord textLeft(const PangoText::Line& line) const;
+    // The character boundary nearest to `x`, in the window's pixels.
+    size_t offsetAt(CCoord x);
     void draw();
 
     void handleEvent(const xcb_generic_event_t& event) override;
     void connectionLost() override;
     void onKey(const xcb_key_press_event_t& event);
     void onButtonPress(const xcb_button_press_event_t& event);
+    void onMotion(const xcb_motion_notify_event_t& event);
     void askForPrimarySelection(xcb_timestamp_t time);
     void onSelectionNotify(const xcb_selection_notify_event_t& event);
 
@@ -75,6 +86,7 @@ private:
     int busy = 0;       // handlers running
     bool closed = false;
     bool focusGone = false;
+    bool selecting = false;  // button 1 went down in the field and is held
 };
 
 }  // namespace VSTGUI::X11
