@@ -283,6 +283,13 @@ void KLV_TsRn_0x010900_SystemBoxWindow::placeCaret(size_t offset, bool extend)
         textField->placeCaret(offset, extend);
 }
 
+void KLV_TsRn_0x010900_SystemBoxWindow::selectWord(size_t offset)
+{
+    Busy busy(*this);
+    if (!ended)
+        textField->selectWord(offset);
+}
+
 void KLV_TsRn_0x010900_SystemBoxWindow::guardMouseDown(size_t guard)
 {
     Busy busy(*this);

@@ -82,6 +82,7 @@ public:
     void insertText(const char* utf8) override;
     void mouseDown(const NSPoint& where) override;
     void placeCaret(size_t offset, bool extend) override;
+    void selectWord(size_t offset) override;
     void guardMouseDown(size_t guard) override;
     void resignMain() override;
 

@@ -100,6 +100,8 @@ public:
     // before the byte at `offset` of the text as it is drawn (a character
     // boundary); `extend` keeps the selection's other end (Shift, a drag).
     virtual void placeCaret(size_t offset, bool extend) = 0;
+    // A double click in the field, on the character at byte `offset`.
+    virtual void selectWord(size_t offset) = 0;
     // A press on the guard window with this index in guardFrames.
     virtual void guardMouseDown(size_t guard) = 0;
     // The popup lost the focus: another window, a guard window included,

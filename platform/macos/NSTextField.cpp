@@ -21,6 +21,20 @@ const char* controlKeyCommand(int32_t character)
     }
 }
 
+// What a double click selects a run of: letters and digits (every letter
+// beyond ASCII among them), spaces, or the other signs.
+enum class CharacterKind { word, space, other };
+
+CharacterKind characterKind(char32_t character)
+{
+    if (character == ' ')
+        return CharacterKind::space;
+    if (character >= 0x80 || character == '_' || (character >= '0' && character <= '9') ||
+        (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z'))
+        return CharacterKind::word;
+    return CharacterKind::other;
+}
+
 const char* virtualKeyCommand(uint8_t key, bool shift)
 {
     using namespace VSTGUI;
@@ -144,9 +158,8 @@ void NSTextField::insertText(const char* utf8)
         replaceSelection(printable);
 }
 
-void NSTextField::placeCaret(size_t offset, bool extend)
+size_t NSTextField::boundaryAtOrBefore(size_t offset) const
 {
-    // The last character boundary at or before the offset.
     size_t boundary = 0;
     while (boundary < text.size()) {
         const size_t next = Utf8::nextBoundary(text, boundary);
@@ -154,7 +167,39 @@ void NSTextField::placeCaret(size_t offset, bool extend)
             break;
         boundary = next;
     }
-    moveCaret(boundary, extend);
+    return boundary;
+}
+
+void NSTextField::placeCaret(size_t offset, bool extend)
+{
+    moveCaret(boundaryAtOrBefore(offset), extend);
+}
+
+void NSTextField::selectWord(size_t offset)
+{
+    size_t start = boundaryAtOrBefore(offset);
+    // Past the last character: the last one.
+    if (start == text.size())
+        start = Utf8::previousBoundary(text, start);
+    const auto kindAt = [this](size_t position) {
+        size_t next = position;
+        return characterKind(Utf8::decode(text, next));
+    };
+    size_t end = start;
+    if (start < text.size()) {
+        const CharacterKind kind = kindAt(start);
+        while (start > 0) {
+            const size_t before = Utf8::previousBoundary(text, start);
+            if (kindAt(before) != kind)
+                break;
+            start = before;
+        }
+        while (end < text.size() && kindAt(end) == kind)
+            end = Utf8::nextBoundary(text, end);
+    }
+    anchor = start;
+    caret = end;
+    notifyChange();
 }
 
 void NSTextField::doCommand(const char* command)

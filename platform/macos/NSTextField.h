@@ -75,6 +75,9 @@ public:
     // text's end past it), as a click or a drag places it; `extend` keeps
     // the selection's other end where it was.
     void placeCaret(size_t offset, bool extend);
+    // Selects the word (or the run of spaces, or of other signs) with the
+    // character that holds the byte at `offset`, as a double click does.
+    void selectWord(size_t offset);
     // True when the field took the key whole; the field itself takes none.
     virtual bool performKeyEquivalent(const VSTGUI::VstKeyCode& key);
 
@@ -86,6 +89,7 @@ private:
     void performCommand(const std::string& command);
     void replaceSelection(const std::string& replacement);
     void moveCaret(size_t position, bool extend);
+    size_t boundaryAtOrBefore(size_t offset) const;
     void notifyChange();
     size_t selectionStart() const { return std::min(anchor, caret); }
     size_t selectionEnd() const { return std::max(anchor, caret); }

@@ -119,15 +119,14 @@ double Line::caretX(size_t offset) const
     return double(strong.x) / PANGO_SCALE;
 }
 
-size_t Line::offsetAt(double x) const
+Line::Hit Line::hit(double x) const
 {
-    // Outside the line Pango takes its nearest end; `trailing` counts the
-    // characters of a grapheme whose far half was hit.
+    // `trailing` counts the characters of a grapheme whose far half was hit.
     int index = 0;
     int trailing = 0;
     pango_layout_xy_to_index(layout, int(std::lround(x * PANGO_SCALE)), 0, &index, &trailing);
     const char* text = pango_layout_get_text(layout);
-    return size_t(g_utf8_offset_to_pointer(text + index, trailing) - text);
+    return {size_t(index), size_t(g_utf8_offset_to_pointer(text + index, trailing) - text)};
 }
 
 void Line::setRangeColor(size_t start, size_t end, const CColor& color)

@@ -42,9 +42,14 @@ public:
     double height() const;
     // Where a caret before the byte at `offset` stands, from the line's left.
     double caretX(size_t offset) const;
-    // The byte offset of the character boundary nearest to `x`, from the
-    // line's left: a click there puts the caret at it.
-    size_t offsetAt(double x) const;
+    // What lies at `x` from the line's left (its nearest end outside it),
+    // as byte offsets: the character under it, and the character boundary
+    // nearest to it, where a click puts the caret.
+    struct Hit {
+        size_t character = 0;
+        size_t boundary = 0;
+    };
+    Hit hit(double x) const;
     // The bytes from `start` to `end` drawn in `color`.
     void setRangeColor(size_t start, size_t end, const CColor& color);
     // With its top-left corner at `origin`, in the current source.

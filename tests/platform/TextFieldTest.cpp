@@ -139,6 +139,30 @@ TEST_F(TextField, AClickPlacesTheCaretOnAWholeCharacterWithinTheText)
     EXPECT_EQ(field.stringValue(), "ax\xe2\x82\xac");
 }
 
+TEST_F(TextField, ADoubleClickSelectsTheRunOfLikeCharactersItFallsOn)
+{
+    field.setStringValue("Gr\xc3\xb6\xc3\x9f" "e  of-it");
+    struct WordCase {
+        size_t offset;
+        const char* selected;
+    };
+    const WordCase cases[] = {
+        {3, "Gr\xc3\xb6\xc3\x9f" "e"},  // inside the o umlaut
+        {0, "Gr\xc3\xb6\xc3\x9f" "e"},
+        {7, "  "},
+        {10, "of"},
+        {11, "-"},
+        {99, "it"},  // past the end: the last word
+    };
+    for (const WordCase& c : cases) {
+        field.selectWord(c.offset);
+        EXPECT_EQ(selected(), c.selected) << c.offset;
+    }
+    field.setStringValue("");
+    field.selectWord(0);
+    EXPECT_EQ(field.state().selectionEnd, 0u);
+}
+
 TEST_F(TextField, OnlyPrintableCharactersGetIn)
 {
     // Control characters, line breaks, DEL, C1 controls and broken UTF-8 are

@@ -274,7 +274,7 @@ void pointTo(TestHost& host, const CPoint& at)
     host.moveTo(int(at.x), int(at.y));
 }
 
-TEST_F(TextEditPopup, TheFirstButtonPlacesTheCaretAndDragsOrShiftClicksSelect)
+TEST_F(TextEditPopup, TheFirstButtonPlacesTheCaretAndDragsShiftClicksOrDoubleClicksSelect)
 {
     using Act = std::function<void(TestHost&, const TextSpots&)>;
     const auto clickAt = [](size_t at, double fraction) {
@@ -319,6 +319,12 @@ TEST_F(TextEditPopup, TheFirstButtonPlacesTheCaretAndDragsOrShiftClicksSelect)
          },
          false, "Woxt"},
         {"a click beside the field still confirms", "Wombat", clickAt(2, 0.25), true, "Woxmbat"},
+        {"a double click selects the word under the pointer, and a drag after it keeps it", "Room of fame",
+         [](TestHost& h, const TextSpots& spots) {
+             pointTo(h, spots.into(3, 0.75)), h.click(1), h.button(1, true);
+             pointTo(h, spots.into(9, 0.5)), h.button(1, false);
+         },
+         false, "x of fame"},
     };
     for (const Case& c : cases) {
         edit->setText(c.text);

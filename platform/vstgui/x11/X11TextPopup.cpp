@@ -191,14 +191,14 @@ CCoord TextPopupWindow::textLeft(const PangoText::Line& line) const
     return kPadding;
 }
 
-size_t TextPopupWindow::offsetAt(CCoord x)
+PangoText::Line::Hit TextPopupWindow::hitTest(CCoord x)
 {
     // A context on the back buffer lays the text out as draw() does; nothing is drawn.
     cairo_t* cairo = window->beginDrawing();
     const PangoText::Line line = layOutText(cairo);
-    const size_t offset = line.offsetAt(x - textLeft(line));
+    const PangoText::Line::Hit hit = line.hit(x - textLeft(line));
     cairo_destroy(cairo);
-    return offset;
+    return hit;
 }
 
 void TextPopupWindow::draw()
@@ -308,8 +308,13 @@ void TextPopupWindow::onButtonPress(const xcb_button_press_event_t& event)
             where = {fieldFrame.origin.x + fieldFrame.size.width / 2, fieldFrame.origin.y + fieldFrame.size.height / 2};
         events->mouseDown(where);
         if (!closed && event.detail == 1) {
-            selecting = true;
-            events->placeCaret(offsetAt(event.event_x), event.state & XCB_MOD_MASK_SHIFT);
+            const PangoText::Line::Hit hit = hitTest(event.event_x);
+            // A double click selects a word, which stays selected however the pointer moves on.
+            selecting = !clicks.press(kLButton, CPoint(event.event_x, event.event_y), event.time);
+            if (selecting)
+                events->placeCaret(hit.boundary, event.state & XCB_MOD_MASK_SHIFT);
+            else
+                events->selectWord(hit.character);
         }
         if (!closed && event.detail == 2)
             askForPrimarySelection(event.time);
@@ -331,7 +336,7 @@ void TextPopupWindow::onMotion(const xcb_motion_notify_event_t& event)
     // Only a drag that began with a press in the field selects: the button
     // may still be down from the click that opened the popup.
     if (selecting && (event.state & XCB_BUTTON_MASK_1) && event.same_screen)
-        events->placeCaret(offsetAt(event.event_x), true);
+        events->placeCaret(hitTest(event.event_x).boundary, true);
 }
 
 void TextPopupWindow::askForPrimarySelection(xcb_timestamp_t time)

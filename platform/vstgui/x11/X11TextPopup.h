@@ -13,7 +13,8 @@
 // and gives the focus back when it closes unless it went elsewhere. A middle
 // click in the field pastes the primary selection as inserted text; a press
 // of the first button puts the caret where it falls (Shift extends the
-// selection to it) and a drag from there selects up to the pointer.
+// selection to it), a drag from there selects up to the pointer, and a
+// double click selects a word.
 //
 // It reports while the host's idle pumps the connection (PlatformRunLoop),
 // and never after close(); closed from inside one of its own reports, it
@@ -24,6 +25,7 @@
 #include "KLVPopupTextHook.h"
 #include "MonitorGeometry.h"
 #include "PangoText.h"
+#include "X11PointerInput.h"
 #include "X11Connection.h"
 
 #include <memory>
@@ -56,8 +58,8 @@ private:
     PangoText::Line layOutText(_cairo* cairo) const;
     void followCaret(const PangoText::Line& line);
     CCoord textLeft(const PangoText::Line& line) const;
-    // The character boundary nearest to `x`, in the window's pixels.
-    size_t offsetAt(CCoord x);
+    // What lies at `x`, in the window's pixels.
+    PangoText::Line::Hit hitTest(CCoord x);
     void draw();
 
     void handleEvent(const xcb_generic_event_t& event) override;
@@ -87,6 +89,7 @@ private:
     bool closed = false;
     bool focusGone = false;
     bool selecting = false;  // button 1 went down in the field and is held
+    ClickCounter clicks;
 };
 
 }  // namespace VSTGUI::X11
