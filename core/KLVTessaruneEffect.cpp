@@ -568,23 +568,23 @@ template <bool Glide>
 #endif
 
 
-// Frames [from, to) of the chunk through the lines, every whole-sample delay
-// unchanged on the way: every read position advances with the write position,
-// so between two wraps of any ring each read row is a fixed distance from the
-// write row and all rows move with one pointer. While gliding, tune and
-// detune take their steps on the way, and the run ends after a sample where
-// one of them snapped. Answers where it stopped.
 // The rows of the present positions.
 KLVTessaruneEffect::Stretch KLVTessaruneEffect::stretchAt(const LoopState& loop)
 {
     Stretch rows;
     rows.writeRow = loop.rings + kRowSize * loop.writePosition;
     rows.framesBeforeWrap = kLineLength - loop.writePosition;
-    for (int k = 0; k < kNumLines; ++k) {
-        rows.distance[k] = pairOffset(pairOfLine(k)) + kRowSize * (loop.readPositions[k] - loop.writePosition);
-        rows.framesBeforeWrap = std::min(rows.framesBeforeWrap, kLineLength - loop.readPositions[k]);
-    }
+    for (int k = 0; k < kNumLines; ++k)
+        placeReadRow(loop, k, rows);
     return rows;
+}
+
+// Line k's read row from its present read position; the stretch then ends
+// no later than where that row wraps.
+void KLVTessaruneEffect::placeReadRow(const LoopState& loop, int k, Stretch& rows)
+{
+    rows.distance[k] = pairOffset(pairOfLine(k)) + kRowSize * (loop.readPositions[k] - loop.writePosition);
+    rows.framesBeforeWrap = std::min(rows.framesBeforeWrap, kLineLength - loop.readPositions[k]);
 }
 
 void KLVTessaruneEffect::advance(LoopState& loop, int frames)
@@ -594,6 +594,12 @@ void KLVTessaruneEffect::advance(LoopState& loop, int frames)
     loop.writePosition = (loop.writePosition + frames) & kLineMask;
 }
 
+// Frames [from, to) of the chunk through the lines, every whole-sample delay
+// unchanged on the way: every read position advances with the write position,
+// so between two wraps of any ring each read row is a fixed distance from the
+// write row and all rows move with one pointer. While gliding, tune and
+// detune take their steps on the way, and the run ends after a sample where
+// one of them snapped. Answers where it stopped.
 template <bool Glide>
 inline int KLVTessaruneEffect::runKernel(LoopState& loop, Chunk& chunk, int i, int end, Stretch& rows,
                                          bool& snapped) const
@@ -608,8 +614,6 @@ inline int KLVTessaruneEffect::runKernel(LoopState& loop, Chunk& chunk, int i, i
 // Frames [from, to) of the chunk with settled delays.
 void KLVTessaruneEffect::runSettled(LoopState& loop, Chunk& chunk, int from, int to) const
 {
-    chunk.damping = KLVDoublePair::splat(loop.damping);
-    chunk.feedback = KLVDoublePair::splat(loop.feedback);
     bool snapped = false;
     for (int i = from; i < to;) {
         Stretch rows = stretchAt(loop);
@@ -705,8 +709,6 @@ unsigned KLVTessaruneEffect::recheck(LoopState& loop, GlideSchedule& schedule, i
 int KLVTessaruneEffect::runGliding(LoopState& loop, GlideSchedule& schedule, Chunk& chunk, int64_t base,
                                    int count) const
 {
-    chunk.damping = KLVDoublePair::splat(loop.damping);
-    chunk.feedback = KLVDoublePair::splat(loop.feedback);
     Stretch rows = stretchAt(loop);
     int i = 0;
     while (i < count && !loop.settled) {
@@ -717,19 +719,13 @@ int KLVTessaruneEffect::runGliding(LoopState& loop, GlideSchedule& schedule, Chu
         i = runKernel<true>(loop, chunk, i, until, rows, snapped);
         advance(loop, i - start);
         rows.framesBeforeWrap -= i - start;
+        const bool due = snapped || i - 1 == dueAt;
+        const unsigned moved = due ? recheck(loop, schedule, base + i - 1, snapped) : 0;
         if (rows.framesBeforeWrap == 0) {
-            if (snapped || i - 1 == dueAt)
-                recheck(loop, schedule, base + i - 1, snapped);
             rows = stretchAt(loop);
-        } else if (snapped || i - 1 == dueAt) {
-            const unsigned moved = recheck(loop, schedule, base + i - 1, snapped);
-            for (int k = 0; k < kNumLines; ++k) {
-                if (moved & (1u << k)) {
-                    rows.distance[k] =
-                        pairOffset(pairOfLine(k)) + kRowSize * (loop.readPositions[k] - loop.writePosition);
-                    rows.framesBeforeWrap = std::min(rows.framesBeforeWrap, kLineLength - loop.readPositions[k]);
-                }
-            }
+        } else {
+            for (unsigned lines = moved; lines != 0; lines &= lines - 1)
+                placeReadRow(loop, std::countr_zero(lines), rows);
         }
     }
     return i;
@@ -759,6 +755,8 @@ void KLVTessaruneEffect::process(Sample** inputs, Sample** outputs, int numSampl
     }
 
     Chunk chunk;
+    chunk.damping = KLVDoublePair::splat(loop.damping);
+    chunk.feedback = KLVDoublePair::splat(loop.feedback);
     for (int from = 0; from < numSamples; from += Chunk::kFrames) {
         const int count = std::min(Chunk::kFrames, numSamples - from);
         stageInput(io, from, count, chunk);

@@ -84,6 +84,7 @@ private:
     int runGliding(LoopState& loop, GlideSchedule& schedule, Chunk& chunk, int64_t base, int count) const;
     void runSettled(LoopState& loop, Chunk& chunk, int from, int to) const;
     static Stretch stretchAt(const LoopState& loop);
+    static void placeReadRow(const LoopState& loop, int k, Stretch& rows);
     static void advance(LoopState& loop, int frames);
     template <bool Glide>
     int runKernel(LoopState& loop, Chunk& chunk, int i, int end, Stretch& rows, bool& snapped) const;
