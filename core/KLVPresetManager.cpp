@@ -19,6 +19,11 @@ void setPresetName(KLVPreset& preset, const char* text)
     std::memcpy(preset.name, text, textCutLength(text, sizeof preset.name - 1));
 }
 
+bool sameValues(const KLVPreset& a, const KLVPreset& b)
+{
+    return std::memcmp(a.values, b.values, sizeof a.values) == 0;
+}
+
 }  // namespace
 
 KLVPresetManager::KLVPresetManager(KLVMasterController* owner)
@@ -132,8 +137,7 @@ void KLVPresetManager::applyParameter(int index, float v)
 
 void KLVPresetManager::updateEditedFlag(int preset)
 {
-    editedFlags[preset] =
-        std::memcmp(workingBank[preset].values, storedBank[preset].values, sizeof workingBank[preset].values) != 0;
+    editedFlags[preset] = !sameValues(workingBank[preset], storedBank[preset]);
 }
 
 double KLVPresetManager::getParameter(int index) const
@@ -177,9 +181,6 @@ void KLVPresetManager::compareWithStored()
     std::lock_guard lock(mutex);
     KLVPreset& working = workingBank[currentPreset];
     const KLVPreset& stored = storedBank[currentPreset];
-    auto sameValues = [](const KLVPreset& a, const KLVPreset& b) {
-        return std::memcmp(a.values, b.values, sizeof a.values) == 0;
-    };
     if (sameValues(working, stored) && sameValues(compareBuffer, stored)) {
         editedFlags[currentPreset] = 0;
     } else if (!editedFlags[currentPreset]) {
