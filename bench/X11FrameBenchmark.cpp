@@ -6,11 +6,11 @@
 #include "KLVBaseControl.h"
 #include "PanelPreview.h"
 #include "PlatformRunLoop.h"
+#include "X11HostWindow.h"
 #include "XvfbServer.h"
 #include "x11/X11Connection.h"
 
 #include <benchmark/benchmark.h>
-#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,33 +19,14 @@
 
 namespace {
 
-// The host: a window of its own connection for the panels to live in.
-class HostWindow {
-public:
-    HostWindow()
-    {
-        connection = xcb_connect(nullptr, nullptr);
-        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-        window = xcb_generate_id(connection);
-        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 900, 700, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-        xcb_map_window(connection, window);
-        free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    }
-    ~HostWindow() { xcb_disconnect(connection); }
-
-    void* parent() const { return reinterpret_cast<void*>(uintptr_t(window)); }
-
-private:
-    xcb_connection_t* connection;
-    xcb_window_t window;
-};
-
-std::unique_ptr<PanelPreview> makePreview(bool onScreen, double zoom, const HostWindow& host)
+// On screen, the panels live in the host's window, which it opens for them.
+std::unique_ptr<PanelPreview> makePreview(bool onScreen, double zoom, X11HostWindow& host)
 {
     if (!onScreen)
         return std::make_unique<PanelPreview>(false, 0.5, zoom);
-    return std::make_unique<PanelPreview>(false, 0.5, zoom, host.parent(), VSTGUI::PlatformType::kX11EmbedWindowID);
+    host.open(900, 700);
+    return std::make_unique<PanelPreview>(false, 0.5, zoom, host.editorParent(),
+                                          VSTGUI::PlatformType::kX11EmbedWindowID);
 }
 
 // Until the server has put everything on the screen.
@@ -58,7 +39,7 @@ void finish(bool onScreen)
 void WholeFrontPanelRedraw(benchmark::State& state)
 {
     const bool onScreen = state.range(0) != 0;
-    HostWindow host;
+    X11HostWindow host;
     auto preview = makePreview(onScreen, double(state.range(1)), host);
     for (auto _ : state) {
         preview->markAll();
@@ -74,7 +55,7 @@ BENCHMARK(WholeFrontPanelRedraw)
 void OneKnobRedraw(benchmark::State& state)
 {
     const bool onScreen = state.range(0) != 0;
-    HostWindow host;
+    X11HostWindow host;
     auto preview = makePreview(onScreen, double(state.range(1)), host);
     preview->idle();
     KLVBaseControl* decay = preview->knob(2);
@@ -92,7 +73,7 @@ BENCHMARK(OneKnobRedraw)->ArgNames({"x11", "zoom"})->ArgsProduct({{0, 1}, {1, 2}
 // What every effEditIdle costs an open editor when nothing has arrived.
 void HostIdleWithNothingPending(benchmark::State& state)
 {
-    HostWindow host;
+    X11HostWindow host;
     auto preview = makePreview(true, 1.0, host);
     preview->idle();
     finish(true);
