@@ -19,6 +19,6 @@ public:
     virtual void setCurrent(int index);
     virtual int getCurrent();
 
-private:
+    // The engine's menu view, or null without a twin.
     KLVEngineOptionMenu* menuTwin() const;
 };

@@ -22,12 +22,6 @@ namespace {
 constexpr int32_t kLastPreset = kNumPresets - 1;
 constexpr double kZoomStep = 0.01;
 
-KLVEngineOptionMenu* menuTwinOf(KLVOptionMenu* menu)
-{
-    // The twin of an option menu is always the engine's menu view.
-    return static_cast<KLVEngineOptionMenu*>(menu->engineView);
-}
-
 struct SaveKind {
     const char* extensionText;
     const char* title;
@@ -156,7 +150,7 @@ void KLVPresetBarEditor::beginRename()
         return;
     barContainer->removeView(nameControl);
     barContainer->addView(nameEditor);
-    auto* twin = static_cast<KLVEngineTextEdit*>(nameEditor->engineView);
+    auto* twin = nameEditor->textTwin();
     if (!twin) {
         barContainer->removeView(nameEditor);
         barContainer->addView(nameControl);
@@ -172,7 +166,7 @@ void KLVPresetBarEditor::commitPresetNameEdit()
 {
     if (!barContainer || !nameEditor || !nameControl)
         return;
-    if (auto* twin = static_cast<KLVEngineTextEdit*>(nameEditor->engineView))
+    if (auto* twin = nameEditor->textTwin())
         twin->endEditing();
     barContainer->removeView(nameEditor);
     barContainer->addView(nameControl);
@@ -196,7 +190,7 @@ void KLVPresetBarEditor::popupPresetMenu()
 void KLVPresetBarEditor::popupFromBar(KLVOptionMenu* const& menu)
 {
     barContainer->addView(menu);
-    if (KLVEngineOptionMenu* twin = menuTwinOf(menu))
+    if (KLVEngineOptionMenu* twin = menu->menuTwin())
         twin->popup();
     if (barContainer && menu)
         barContainer->removeView(menu);
@@ -207,7 +201,7 @@ void KLVPresetBarEditor::popupFromBar(KLVOptionMenu* const& menu)
 int KLVPresetBarEditor::takeChoice(KLVOptionMenu* menu)
 {
     const int index = menu->getCurrent();
-    if (KLVEngineOptionMenu* twin = menuTwinOf(menu))
+    if (KLVEngineOptionMenu* twin = menu->menuTwin())
         twin->endPopup();
     if (barContainer)
         barContainer->removeView(menu);

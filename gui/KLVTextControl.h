@@ -35,9 +35,10 @@ public:
     int32_t align;  // 0 left, 1 centre, 2 right
     KLVFont* baseFont = nullptr;
 
+    // The engine's text view, or null without a twin.
+    KLVEngineTextEdit* textTwin() const;
+
 protected:
     // Starts in the module's "Arial" 12.
     KLVTextControl(const KLVRect& rect, int32_t tag, KLVBitmap* bitmap, int32_t align, int32_t kind);
-
-    KLVEngineTextEdit* textTwin() const;
 };

@@ -6,12 +6,13 @@
 // than to open its panel.
 #pragma once
 
+#include "KLVGlobalOptions.h"
 #include "PresetBarLabelButton.h"
 
-// The zoom factors the bar's controls offer.
-inline constexpr double kZoomFactorMin = 0.7;
-inline constexpr double kZoomFactorMax = 4.0;
-inline constexpr double kZoomFactorDefault = 1.0;
+// The zoom factors the bar's controls offer: the zoom option's percentages.
+inline constexpr double kZoomFactorMin = kMinZoomPercent / 100.0;
+inline constexpr double kZoomFactorMax = kMaxZoomPercent / 100.0;
+inline constexpr double kZoomFactorDefault = kDefaultZoomPercent / 100.0;
 
 class PresetBarMenuButton : public PresetBarLabelButton {
 public:
