@@ -137,7 +137,7 @@ void buildRear(Veltrane::CKLVViewContainerWrapper& panel, double value)
 
 PanelPreview::PanelPreview(bool rearPanel, double value, double zoom, void* parent, VSTGUI::PlatformType type)
 {
-    const VSTGUI::CRect size(0, 0, 435, 327);
+    const VSTGUI::CRect size(0, 0, kWidth, kHeight);
     frame = new VSTGUI::CFrame(size, nullptr);
     frame->open(parent, type);
     frame->setBackgroundColor({0x1e, 0x1e, 0x1e, 0xff});

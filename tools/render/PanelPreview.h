@@ -15,6 +15,10 @@ class KLVBaseControl;
 
 class PanelPreview {
 public:
+    // The panels' size at zoom 1.
+    static constexpr int kWidth = 435;
+    static constexpr int kHeight = 327;
+
     // value 0..1 sets every control; zoom scales the frame as the editor's
     // zoom does; the frame opens in `parent` with the platform `type`.
     PanelPreview(bool rearPanel, double value, double zoom, void* parent = nullptr,

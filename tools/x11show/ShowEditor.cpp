@@ -186,8 +186,8 @@ int main(int argc, char** argv)
                      argv[0]);
         return 2;
     }
-    auto width = [](double zoom) { return int(435 * zoom); };
-    auto height = [](double zoom) { return int(327 * zoom); };
+    auto width = [](double zoom) { return int(PanelPreview::kWidth * zoom); };
+    auto height = [](double zoom) { return int(PanelPreview::kHeight * zoom); };
     X11HostWindow host;
     if (!host.open(width(options.zoom), height(options.zoom))) {
         std::fprintf(stderr, "no X display (is $DISPLAY set?)\n");
@@ -204,7 +204,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the frame could not be embedded\n");
             return 1;
         }
-        auto* tryOut = new TryOutView(VSTGUI::CRect(0, 0, 435, 327), zoom, requestedZoom);
+        auto* tryOut = new TryOutView(VSTGUI::CRect(0, 0, PanelPreview::kWidth, PanelPreview::kHeight), zoom, requestedZoom);
         preview.getFrame()->addView(tryOut);
         while (requestedZoom == zoom) {
             VSTGUI::PlatformRunLoop::idle();
