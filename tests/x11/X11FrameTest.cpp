@@ -320,6 +320,21 @@ TEST_F(EmbeddedFrame, ShowsAndHidesATooltipUnderTheAskedRectangle)
     EXPECT_FALSE(host->state(tip).exists);
 }
 
+TEST_F(EmbeddedFrame, ATooltipShownOverAnotherTakesItsPlace)
+{
+    const size_t targets = X11::Connection::current()->getTargetCount();
+    ASSERT_TRUE(platform()->showTooltip(CRect(20, 20, 45, 35), "Decay"));
+    const uint32_t first = platform()->getTooltipWindow();
+    ASSERT_TRUE(platform()->showTooltip(CRect(60, 20, 85, 35), "Damp"));
+    EXPECT_NE(platform()->getTooltipWindow(), first);
+    pumpEditors(*host);
+    EXPECT_FALSE(host->state(first).exists);
+    // No event of the first tip's window reaches the frame any more.
+    EXPECT_EQ(X11::Connection::current()->getTargetCount(), targets + 1);
+    ASSERT_TRUE(platform()->hideTooltip());
+    EXPECT_EQ(X11::Connection::current()->getTargetCount(), targets);
+}
+
 TEST_F(EmbeddedFrame, AClickOnATooltipReachesTheViewBeneathIt)
 {
     frame->addView(new NotingView(CRect(0, 0, 200, 100), "knob", notes));

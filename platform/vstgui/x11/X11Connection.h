@@ -58,12 +58,15 @@ public:
 
     void addTarget(xcb_window_t window, EventTarget* target);
     void removeTarget(xcb_window_t window);
+    // The windows whose events go to a target.
+    size_t getTargetCount() const { return targets.size(); }
     // While a modal target is set, pointer, key, crossing and focus events of
     // the other windows are dropped; they still redraw on exposure.
     void setModalTarget(EventTarget* target) { modalTarget = target; }
     EventTarget* getModalTarget() const { return modalTarget; }
 
-    // Reads and dispatches every event that has arrived; never blocks.
+    // Reads and dispatches every event that has arrived; never blocks. The
+    // caller holds a reference: a handler may close the last window.
     void dispatchPending();
     // Blocks until something arrives or `milliseconds` pass; false when the
     // connection has failed.

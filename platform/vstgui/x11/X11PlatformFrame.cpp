@@ -263,11 +263,9 @@ bool X11PlatformFrame::showTooltip(const CRect& rect, const char* utf8Text)
     if (!rectOnRoot(rect, onRoot))
         return false;
     const CPoint origin(onRoot.left, onRoot.bottom);
-    const CRect screen(0, 0, connection->getScreen()->width_in_pixels, connection->getScreen()->height_in_pixels);
-    tooltip.reset();
-    tooltip = std::make_unique<X11::TooltipWindow>(
-        *connection, origin, X11::monitorFor(X11::queryMonitors(*connection), origin, screen),
-        utf8Text ? utf8Text : "");
+    hideTooltip();
+    tooltip = std::make_unique<X11::TooltipWindow>(*connection, origin, X11::monitorAt(*connection, origin),
+                                                   utf8Text ? utf8Text : "");
     connection->addTarget(tooltip->getWindow(), this);
     return true;
 }
