@@ -71,8 +71,6 @@ public:
     // Null past the last file.
     const char* getSelectedFile(uint32_t index) const;
 
-    const FileSelectorRequest& getRequest() const { return request; }
-
 private:
     CNewFileSelector(CFrame* parent, Style style);
 

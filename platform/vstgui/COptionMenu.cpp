@@ -36,11 +36,6 @@ void CMenuItem::setChecked(bool state)
     setFlag(kChecked, state);
 }
 
-void CMenuItem::setIsSeparator(bool state)
-{
-    setFlag(kSeparator, state);
-}
-
 COptionMenu::COptionMenu(const CRect& size, IControlListener* listener, int32_t tag, CBitmap* background,
                          CBitmap* bgWhenClick, int32_t style)
     : CParamDisplay(size, listener, tag, background, style), bgWhenClick(bgWhenClick)
@@ -149,15 +144,6 @@ int32_t COptionMenu::getCurrentIndex(bool countSeparator) const
     return currentIndex - separators;
 }
 
-bool COptionMenu::checkEntry(int32_t index, bool state)
-{
-    CMenuItem* item = getEntry(index);
-    if (!item || item->isSeparator())
-        return false;
-    item->setChecked(state);
-    return true;
-}
-
 void COptionMenu::setValue(float newValue)
 {
     if (!std::isfinite(newValue))
@@ -210,10 +196,7 @@ bool COptionMenu::popup()
     const bool chosen = isChoosable(answer);
     lastResult = chosen ? answer : -1;
     if (chosen) {
-        currentIndex = answer;
-        value = float(answer);
-        if ((style & kMultipleCheckStyle) == kMultipleCheckStyle)
-            items[size_t(answer)]->setChecked(!items[size_t(answer)]->isChecked());
+        setCurrent(answer);
         beginEdit();
         valueChanged();
         endEdit();

@@ -27,7 +27,6 @@ public:
     bool isEnabled() const { return !(flags & kDisabled); }
     void setChecked(bool state);
     bool isChecked() const { return flags & kChecked; }
-    void setIsSeparator(bool state);
     bool isSeparator() const { return flags & kSeparator; }
     int32_t getFlags() const { return flags; }
 
@@ -63,7 +62,6 @@ public:
     bool setCurrent(int32_t index, bool countSeparator = true);
     int32_t getCurrentIndex(bool countSeparator = true) const;
     CMenuItem* getCurrent() const { return getEntry(currentIndex); }
-    bool checkEntry(int32_t index, bool state);
 
     void setNbItemsPerColumn(int32_t count) { itemsPerColumn = count; }
     int32_t getNbItemsPerColumn() const { return itemsPerColumn; }

@@ -42,7 +42,6 @@ public:
     virtual void setStyle(int32_t newStyle);
     int32_t getStyle() const { return style; }
     void setPrecision(uint8_t digits);
-    uint8_t getPrecision() const { return precision; }
     void setValueToStringFunction(ValueToStringFunction function) { valueToString = std::move(function); }
 
     // The value's text, at most 255 bytes.

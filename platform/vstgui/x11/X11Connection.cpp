@@ -192,8 +192,6 @@ xcb_generic_event_t* Connection::nextEvent()
 
 void Connection::dispatchPending()
 {
-    // A handler may close the last window; the connection outlives the loop.
-    retain();
     for (int count = 0; count < kMaxEventsPerDispatch; ++count) {
         xcb_generic_event_t* event = nextEvent();
         if (!event)
@@ -201,7 +199,6 @@ void Connection::dispatchPending()
         dispatch(*event);
         free(event);
     }
-    release();
 }
 
 void Connection::dispatch(const xcb_generic_event_t& event)

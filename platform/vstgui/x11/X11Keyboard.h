@@ -22,7 +22,6 @@ public:
 
     // False when the server has no keyboard extension: keys then type nothing.
     bool setUp(xcb_connection_t* connection);
-    bool isReady() const { return state != nullptr; }
     // The keyboard extension's events, which the connection hands here.
     bool isKeyboardEvent(const xcb_generic_event_t& event) const;
     void handleEvent(const xcb_generic_event_t& event);

@@ -163,14 +163,16 @@ private:
         cairo_rectangle(cairo, 0.5, 0.5, window.getWidth() - 1, window.getHeight() - 1);
         cairo_stroke(cairo);
         const MenuLayout::Metrics metrics = metricsFor(style);
+        // One font for every title: one cap height centres them all.
+        const CCoord capHeight = PangoText::measure(cairo, font, "H").capHeight;
         for (int32_t i = 0; i < layout.getCount(); ++i)
-            drawItem(cairo, i, metrics);
+            drawItem(cairo, i, metrics, capHeight);
         cairo_destroy(cairo);
         window.present();
         connection.flush();
     }
 
-    void drawItem(cairo_t* cairo, int32_t index, const MenuLayout::Metrics& metrics)
+    void drawItem(cairo_t* cairo, int32_t index, const MenuLayout::Metrics& metrics, CCoord capHeight)
     {
         const PlatformMenuItem& item = items[size_t(index)];
         const CRect& rect = layout.getItemRect(index);
@@ -201,7 +203,6 @@ private:
             cairo_stroke(cairo);
             cairo_set_line_width(cairo, 1);
         }
-        const CCoord capHeight = PangoText::measure(cairo, font, "H").capHeight;
         const CPoint baseline(rect.left + metrics.checkWidth, std::round((rect.top + rect.bottom + capHeight) / 2));
         PangoText::show(cairo, font, item.title.c_str(), baseline, true);
     }
@@ -314,8 +315,7 @@ int32_t MenuWindow::popup(const PlatformMenuRequest& request, const MenuStyle& s
         item.title = Utf8::printable(item.title, U'\uFFFD');
     }
     MenuLayout layout = makeLayout(shown, request.itemsPerColumn, font, style);
-    const CRect screen(0, 0, connection.getScreen()->width_in_pixels, connection.getScreen()->height_in_pixels);
-    const CRect monitor = monitorFor(queryMonitors(connection), viewOnRoot.getTopLeft(), screen);
+    const CRect monitor = monitorAt(connection, viewOnRoot.getTopLeft());
     const CRect placed = placeMenu(viewOnRoot, layout, request.currentIndex, request.popupStyle, monitor);
     const int32_t highlighted = firstHighlight(shown, layout, request.currentIndex);
     int32_t chosen = kDismissed;

@@ -47,6 +47,12 @@ std::vector<MonitorArea> queryMonitors(Connection& connection)
     return monitors;
 }
 
+CRect monitorAt(Connection& connection, const CPoint& point)
+{
+    // The monitor list is never empty: the fallback is never taken.
+    return monitorFor(queryMonitors(connection), point, CRect());
+}
+
 std::vector<NSRect> listScreenFrames()
 {
     Connection* connection = Connection::current();

@@ -13,6 +13,9 @@ class Connection;
 // when the server has no RandR 1.5 or reports none.
 std::vector<MonitorArea> queryMonitors(Connection& connection);
 
+// The monitor holding a point of the root window, else the nearest one.
+CRect monitorAt(Connection& connection, const CPoint& point);
+
 // The screen list of the display the editors use: origin at the bottom-left
 // corner of the primary screen, y upwards, the primary first. Empty while no
 // connection is open (no editor on an X display).

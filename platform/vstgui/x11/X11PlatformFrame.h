@@ -49,7 +49,6 @@ public:
     bool setParentSize(CCoord width, CCoord height);
 
     uint32_t getWindow() const { return window; }
-    uint32_t getParentWindow() const { return parent; }
     // False once the window is gone: the frame closed, or the host destroyed
     // its window (with ours inside) first.
     bool hasWindow() const { return windowAlive; }
