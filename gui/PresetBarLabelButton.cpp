@@ -3,8 +3,8 @@
 #include "KLVDrawContext.h"
 #include "KLVFilmstripControls.h"
 #include "KLVGuiGlobals.h"
+#include "KLVTextCut.h"
 
-#include <cstring>
 
 PresetBarLabelButton::PresetBarLabelButton(const KLVRect& rect, int32_t tag, const char* text, KLVFont* font)
     : KLVCustomControl(rect, tag), font(font)
@@ -14,8 +14,7 @@ PresetBarLabelButton::PresetBarLabelButton(const KLVRect& rect, int32_t tag, con
 
 void PresetBarLabelButton::setText(const char* newText)
 {
-    std::strncpy(text, newText ? newText : "", kLabelTextSize - 1);
-    text[kLabelTextSize - 1] = '\0';
+    copyTextCut(text, kLabelTextSize - 1, newText);
 }
 
 void PresetBarLabelButton::draw(KLVDrawContext* context)

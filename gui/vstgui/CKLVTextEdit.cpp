@@ -62,8 +62,8 @@ bool CKLVTextEdit::onWheel(const CPoint&, const float& distance, const CButtonSt
     value = std::trunc(scale * value + 0.5f) / scale;
     bounceValue();
     beginEdit();
-    if (getListener())
-        getListener()->valueChanged(this);
+    // To the listener itself: the wheel's step is no text to commit.
+    VSTGUI::CControl::valueChanged();
     endEdit();
     return true;
 }

@@ -63,8 +63,7 @@ void CKLVTextEditWrapper::commitEditedText()
 
 void CKLVTextEditWrapper::reportChange()
 {
-    if (getListener())
-        getListener()->valueChanged(this);
+    VSTGUI::CControl::valueChanged();
 }
 
 }  // namespace Veltrane

@@ -160,18 +160,16 @@ void setUpTextTwin(Twin& twin, KLVTextControl& control)
         twin.setHoriAlign(VSTGUI::CHoriTxtAlign(control.align));
 }
 
-KLVEngineView* makeTextLabelTwin(KLVTextLabel& control, VSTGUI::CViewContainer& container)
+void makeTextLabelTwin(KLVTextLabel& control, VSTGUI::CViewContainer& container)
 {
     auto* twin = new CKLVTextLabelWrapper(toCRect(control.rect));
     twin->takeControl(&control);
     control.engineView = twin;
     setUpTextTwin(*twin, control);
     container.addView(twin);
-    return twin;
 }
 
-KLVEngineView* makeTextEditTwin(KLVTextEdit& control, VSTGUI::CViewContainer& container,
-                                VSTGUI::IControlListener* listener)
+void makeTextEditTwin(KLVTextEdit& control, VSTGUI::CViewContainer& container, VSTGUI::IControlListener* listener)
 {
     auto* twin = new CKLVTextEditWrapper(toCRect(control.rect), listener, control.tag);
     twin->takeControl(&control);
@@ -192,11 +190,9 @@ KLVEngineView* makeTextEditTwin(KLVTextEdit& control, VSTGUI::CViewContainer& co
         engine.setFontWeight(control.fontWeight);
     engine.setEditOffset(control.editOffsetX, control.editOffsetY);
     container.addView(twin);
-    return twin;
 }
 
-KLVEngineView* makeOptionMenuTwin(KLVOptionMenu& control, VSTGUI::CViewContainer& container,
-                                  VSTGUI::IControlListener* listener)
+void makeOptionMenuTwin(KLVOptionMenu& control, VSTGUI::CViewContainer& container, VSTGUI::IControlListener* listener)
 {
     auto* twin = new CKLVOptionMenuWrapper(toCRect(control.rect), listener, control.tag, toolkitBitmap(control.bitmap));
     twin->takeControl(&control);
@@ -207,7 +203,6 @@ KLVEngineView* makeOptionMenuTwin(KLVOptionMenu& control, VSTGUI::CViewContainer
     twin->setNbItemsPerColumn(32);
     twin->setStyle(VSTGUI::kPopupStyle | VSTGUI::kCheckStyle | VSTGUI::kNoTextStyle | VSTGUI::kNoDrawStyle);
     container.addView(twin);
-    return twin;
 }
 
 }  // namespace
@@ -233,8 +228,7 @@ void CKLVViewContainerWrapper::createControlWrapper(KLVBaseControl* control)
     twin->takeControl(control);
     control->engineView = twin;
     container->addView(twin);
-    if (control->tooltip)
-        twin->setTooltip(control->tooltip);
+    twin->setTooltip(control->tooltip);
 }
 
 }  // namespace Veltrane
