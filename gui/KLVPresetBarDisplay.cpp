@@ -190,12 +190,6 @@ void KLVPresetBarEditor::startFade()
     setPanelsAlpha(1.0);
 }
 
-void KLVPresetBarEditor::startFadeUnlessRunning()
-{
-    if (fadeStepsLeft <= 0)
-        startFade();
-}
-
 void KLVPresetBarEditor::setPanelsAlpha(double alpha)
 {
     for (KLVViewContainer* panel : {zoomPanel, managePanel, memoPanel, helpPanel}) {
@@ -216,20 +210,22 @@ bool KLVPresetBarEditor::pointerOverStrips() const
 // One tick of the editor's idle timer. The panel holds while the pointer is
 // over the strips; kHoldTicks after it has left them, or at once on a press
 // below them, a knob change or a second click on the panel's button, it
-// fades over kFadeTicks ticks and is taken out.
+// fades over kFadeTicks ticks and is taken out. A press held below the
+// strips restarts the fade at every tick, so the panel stays at its first
+// fade step until the button is let go; so does the countdown's end.
 void KLVPresetBarEditor::idle()
 {
     if (!panelActive || !engine)
         return;
     engine->getMouseLocation(mouseLocation);
     const int32_t buttons = engine->getMouseButtons();
-    // A press below the strips starts one fade; holding the button does not
-    // keep restarting it.
     if ((buttons & kLeftButtonBit) && mouseLocation.y > kBarHeight)
-        startFadeUnlessRunning();
+        startFade();
+    // A knob change does not restart a fade that runs.
     if (fadeRequest) {
         fadeRequest = false;
-        startFadeUnlessRunning();
+        if (fadeStepsLeft <= 0)
+            startFade();
     }
     if (holdCountdown > 0) {
         if (pointerOverStrips()) {
@@ -237,7 +233,7 @@ void KLVPresetBarEditor::idle()
             setPanelsAlpha(1.0);
         }
         if (holdCountdown <= 1)
-            startFadeUnlessRunning();
+            startFade();
         --holdCountdown;
     }
     if (fadeStepsLeft > 0) {

@@ -258,5 +258,4 @@ private:
     void setPanelsAlpha(double alpha);
     void releaseMenuButtons();
     bool pointerOverStrips() const;
-    void startFadeUnlessRunning();
 };

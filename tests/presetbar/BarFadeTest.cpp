@@ -1,7 +1,8 @@
 // A shown panel's life on the editor's clock: it holds while the pointer is
 // over the bar or the panel, waits once the pointer has gone, fades and is
 // taken out; a press below the strips, a knob change and a second click on
-// its button make it fade at once.
+// its button make it fade at once, and a press held below the strips keeps
+// starting the fade again.
 #include "BarFixture.h"
 
 #include "KLVPresetBarEditor.h"
@@ -87,19 +88,39 @@ TEST_F(PresetBarFade, OnlyTheStripsHoldThePanelNotTheirHeightBesideTheWindow)
     }
 }
 
-TEST_F(PresetBarFade, APressBelowTheStripsFadesThePanelOnce)
+TEST_F(PresetBarFade, APressHeldBelowTheStripsHoldsTheFirstFadeStepUntilItIsLetGo)
 {
     showPanelWithPointerAt(kOnBar);
     tick(5);
-    // A press on a knob that is held: the fade starts at once and runs out.
+    // A press on a knob that is held: every tick starts the fade again.
     screen().mouseDown(kOnKnobs, VSTGUI::kLButton);
     tick();
     EXPECT_FLOAT_EQ(alpha(), 10.0f / 11);
-    tick(5);
-    EXPECT_FLOAT_EQ(alpha(), 5.0f / 11);
-    tick(5);
-    EXPECT_FALSE(shown());
+    tick(30);
+    EXPECT_FLOAT_EQ(alpha(), 10.0f / 11);
+    EXPECT_EQ(bar().manageButton->value, 1.0);
     screen().mouseUp(kOnKnobs, 0);
+    tick(4);
+    EXPECT_FLOAT_EQ(alpha(), 6.0f / 11);
+    tick(5);
+    EXPECT_TRUE(shown());
+    tick();
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(PresetBarFade, TheCountdownsEndStartsARunningFadeAgain)
+{
+    showPanelWithPointerAt(kOnKnobs);
+    tick(60);
+    report(2, 0.3);  // a knob: the fade starts at the next tick
+    tick(5);         // 65
+    EXPECT_FLOAT_EQ(alpha(), 6.0f / 11);
+    tick();  // 66: the countdown's last tick starts the fade again
+    EXPECT_FLOAT_EQ(alpha(), 10.0f / 11);
+    tick(9);  // 75
+    EXPECT_TRUE(shown());
+    tick();
+    EXPECT_FALSE(shown());
 }
 
 TEST_F(PresetBarFade, AKnobChangeFadesThePanelAtTheNextTickUnlessAFadeRuns)
