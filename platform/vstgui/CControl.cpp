@@ -13,14 +13,21 @@ CControl::CControl(const CRect& size, IControlListener* listener, int32_t tag, C
         setBackground(background);
 }
 
-void CControl::setValue(float newValue)
+float CControl::inRange(float v) const
 {
-    value = std::clamp(newValue, std::min(vmin, vmax), std::max(vmin, vmax));
+    return std::clamp(v, std::min(vmin, vmax), std::max(vmin, vmax));
 }
 
+void CControl::setValue(float newValue)
+{
+    value = inRange(newValue);
+}
+
+// Only the clamp: a subclass's setValue may do more (a text edit rebuilds its
+// text from the value), which a value pulled back into range must not.
 void CControl::bounceValue()
 {
-    setValue(value);
+    value = inRange(value);
 }
 
 void CControl::valueChanged()

@@ -32,7 +32,8 @@ public:
     virtual float getMax() const { return vmax; }
     virtual void setDefaultValue(float newDefault) { defaultValue = newDefault; }
     virtual float getDefaultValue() const { return defaultValue; }
-    // Pulls a value that was written directly back into min..max.
+    // Pulls a value that was written directly back into min..max, and does
+    // nothing else.
     virtual void bounceValue();
 
     // Tells the listener.
@@ -55,6 +56,8 @@ protected:
     float defaultValue = 0.5f;
 
 private:
+    float inRange(float v) const;
+
     IControlListener* listener;
     int32_t tag;
     int32_t editing = 0;

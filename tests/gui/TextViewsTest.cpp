@@ -209,10 +209,13 @@ TEST_F(TextViews, TheWheelStepsTheTextEditsValueOneStepANotch)
     for (const WheelCase& c : cases) {
         static_cast<KLVEngineTextEdit*>(edit->engineView)->setSteps(c.steps);
         twin->VSTGUI::CControl::setValue(c.from);
+        edit->setText("Hall");
         editor.notes.clear();
         EXPECT_TRUE(screen().wheel({50, 10}, c.distance));
         EXPECT_FLOAT_EQ(twin->getValue(), c.to) << c.steps << " " << c.from << " " << c.distance;
         EXPECT_EQ(editor.notes, (std::vector<std::string>{"begin 19", "change 19", "end 19"}));
+        // The wheel steps the value only: the text stays the name it was.
+        EXPECT_STREQ(twin->getText(), "Hall");
     }
 }
 
