@@ -1,5 +1,6 @@
 // The engine objects that the framework makes itself, defined by the engine:
-// fonts (the engine's font wrappers) and, at module start, the global lock.
+// fonts (the engine's font wrappers) and, at module start, the global lock;
+// and, when a bundle loads, the hold on the system libraries it draws with.
 #pragma once
 
 #include <cstdint>
@@ -14,3 +15,9 @@ KLVFont* createFont(const char* name, int style, double size);
 // Makes the module's lock and its watchdog object and registers their release
 // at unload.
 void createGlobalMutex();
+
+// Keeps the system libraries the engine draws with loaded once the bundle has
+// brought them, for the life of the process: they leave what they registered
+// with GLib behind when unloaded, and the bundle's next load would crash on
+// it. The bundle itself can still be unloaded.
+void keepDrawingLibrariesLoaded();

@@ -1,0 +1,7 @@
+#include "KLVEngineModule.h"
+#include "TypeRegistryLibraries.h"
+
+void keepDrawingLibrariesLoaded()
+{
+    VSTGUI::keepTypeRegistryLibrariesLoaded();
+}
