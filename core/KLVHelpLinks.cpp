@@ -15,12 +15,7 @@ void openOperationManual()
     const int result = home && home[0] ? systemOpen(std::string(home) + "/" + kManualPathInHome) : 1;
     if (result == 0)
         return;
-    NSAlert alert;
-    alert.setMessageText(std::string("Could not open manual file:\n~/\"") + kManualPathInHome + "\"");
-    alert.setInformativeText("");
-    alert.addButtonWithTitle("OK");
-    alert.setAlertStyle(NSAlertStyleWarning);
-    alert.runModal();
+    runWarningAlert(std::string("Could not open manual file:\n~/\"") + kManualPathInHome + "\"", "");
 }
 
 void openWebSite()

@@ -36,11 +36,21 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 
 class KLVMasterController;
 
 inline constexpr int kPathBufferSize = 257;  // 256 characters and the terminating zero
+
+// How a file operation of the manager came out: done, or why not, in words
+// for the user ("No such file or directory", "Not a KLV bank file").
+struct KLVFileResult {
+    bool done = false;
+    std::string reason;  // empty when done
+
+    explicit operator bool() const { return done; }
+};
 
 class KLVPresetManager {
 public:
@@ -108,11 +118,14 @@ public:
     // Files: ".klv" holds the current preset, ".klb" the bank. Saving writes
     // a temporary file beside the target and renames it over it. Loading
     // commits the edited state afterwards, also when the image is refused.
-    // The answers tell whether the file was written or its image taken.
-    bool savePresetFile(const char* path);
-    bool loadPresetFile(const char* path, bool hostBigEndian);
-    bool saveBankFile(const char* path);
-    bool loadBankFile(const char* path, bool hostBigEndian);
+    // Only regular files are read or replaced, and nothing waits for what
+    // lies at the path. The answers tell whether the file was written or its
+    // image taken, and why not; only then do the file's folder and name
+    // become the last ones.
+    KLVFileResult savePresetFile(const char* path);
+    KLVFileResult loadPresetFile(const char* path, bool hostBigEndian);
+    KLVFileResult saveBankFile(const char* path);
+    KLVFileResult loadBankFile(const char* path, bool hostBigEndian);
 
     // The host chunk (prefix and bank image) in `chunkBuffer`.
     int getChunk(void** data);
@@ -159,8 +172,8 @@ private:
     void writePresetImage(uint8_t* image) const;
     void writeBankImage(uint8_t* image) const;
     void updateEditedFlag(int preset);
-    bool loadImageFile(const char* path, bool hostBigEndian, uint8_t kind, char* fileName);
-    bool saveImageFile(const char* path, bool bank, char* fileName);
+    KLVFileResult loadImageFile(const char* path, bool hostBigEndian, uint8_t kind, char* fileName);
+    KLVFileResult saveImageFile(const char* path, bool bank, char* fileName);
     void storeMemo(const char* key);
     void recallMemo(const char* key);
 

@@ -1,6 +1,7 @@
 // The preset (.klv) and bank (.klb) files.
-#include "KLVFileIO.h"
 #include "KLVPresetManager.h"
+
+#include "RegularFile.h"
 
 #include <cstring>
 #include <string>
@@ -10,14 +11,34 @@ namespace {
 
 using Lock = std::lock_guard<KLVPresetManager::BankLock>;
 
-// Far more than any image of ours; a larger file is not read beyond it.
+// Far more than any image of ours; a larger file is not one of them.
 constexpr std::size_t kMaxFileBytes = 1 << 20;
 
-// Takes the folder (up to and including the last "/") and the file name of
-// `path` into the manager's buffers. A path without "/" leaves both as they
-// are; a part longer than a buffer holds is refused and changes nothing.
-bool takePath(const char* path, char* folder, char* fileName)
+// The folder (up to and including the last "/") and the name of a file.
+struct FilePlace {
+    char folder[kPathBufferSize] = {};
+    char name[kPathBufferSize] = {};
+
+    std::string path() const { return std::string(folder) + name; }
+};
+
+KLVFileResult refused(std::string reason)
 {
+    return {false, std::move(reason)};
+}
+
+const char* const kNameTooLong = "The name of the file or of its folder is longer than 256 characters";
+
+// Where `path` leads. A path without "/" names the last file again (the
+// manager's folder and `lastName`); a part longer than a buffer holds is
+// refused.
+bool findPlace(KLVPresetManager& manager, const char* lastName, const char* path, FilePlace& place)
+{
+    {
+        Lock lock(manager.bankLock());
+        std::memcpy(place.folder, manager.folder, sizeof place.folder);
+        std::memcpy(place.name, lastName, sizeof place.name);
+    }
     const char* slash = std::strrchr(path, '/');
     if (!slash)
         return true;
@@ -25,83 +46,95 @@ bool takePath(const char* path, char* folder, char* fileName)
     const std::size_t nameLength = std::strlen(slash + 1);
     if (folderLength >= kPathBufferSize || nameLength >= kPathBufferSize)
         return false;
-    std::memcpy(folder, path, folderLength);
-    folder[folderLength] = '\0';
-    std::memcpy(fileName, slash + 1, nameLength + 1);
+    std::memcpy(place.folder, path, folderLength);
+    place.folder[folderLength] = '\0';
+    std::memcpy(place.name, slash + 1, nameLength + 1);
     return true;
+}
+
+// The folder and the name the next dialogs start from. Called with the lock held.
+void rememberPlace(KLVPresetManager& manager, char* fileName, const FilePlace& place)
+{
+    std::memcpy(manager.folder, place.folder, sizeof place.folder);
+    std::memcpy(fileName, place.name, sizeof place.name);
 }
 
 }  // namespace
 
-bool KLVPresetManager::saveImageFile(const char* path, bool bank, char* fileName)
+KLVFileResult KLVPresetManager::saveImageFile(const char* path, bool bank, char* fileName)
 {
     if (!path)
-        return false;
-    std::string target;
-    {
-        Lock lock(mutex);
-        if (!takePath(path, folder, fileName))
-            return false;
-        target = std::string(folder) + fileName;
-    }
+        return refused("No file was chosen");
+    FilePlace place;
+    if (!findPlace(*this, fileName, path, place))
+        return refused(kNameTooLong);
     uint8_t* image = nullptr;
     const int64_t size = bank ? createBankBlob(&image) : createPresetBlob(&image);
-    const bool written = writeFileAtomically(target, image, static_cast<std::size_t>(size));
+    const FileResult written = replaceRegularFile(place.path(), image, static_cast<std::size_t>(size));
     delete[] image;
-    return written;
+    if (!written.ok())
+        return refused(written.reason());
+    // Only a file that was written becomes the last one: the next dialog
+    // must not start in a folder that is not there.
+    Lock lock(mutex);
+    rememberPlace(*this, fileName, place);
+    return {true, {}};
 }
 
-bool KLVPresetManager::loadImageFile(const char* path, bool hostBigEndian, uint8_t kind, char* fileName)
+KLVFileResult KLVPresetManager::loadImageFile(const char* path, bool hostBigEndian, uint8_t kind, char* fileName)
 {
+    const bool bank = kind == kPresetBlobKindBank;
     if (!path)
-        return false;
-    std::string source;
-    {
-        Lock lock(mutex);
-        if (!takePath(path, folder, fileName))
-            return false;
-        source = std::string(folder) + fileName;
-    }
+        return refused("No file was chosen");
+    FilePlace place;
+    if (!findPlace(*this, fileName, path, place))
+        return refused(kNameTooLong);
     std::vector<uint8_t> bytes;
-    if (!readFileBytes(source, kMaxFileBytes, bytes))
-        return false;
+    const FileResult read = readRegularFile(place.path(), kMaxFileBytes, bytes);
+    if (!read.ok())
+        return refused(read.reason());
     KLVPresetImageView image;
     const KLVImageFrame frame = readPresetImage(bytes.data(), bytes.size(), kind, hostBigEndian, image);
     if (frame == KLVImageFrame::Foreign)
-        return false;
+        return refused(bank ? "Not a KLV bank file" : "Not a KLV preset file");
 
-    // Whatever the image holds, the edited state is committed afterwards: a
-    // refused image commits what was there before the load.
-    Lock lock(mutex);
     bool taken = false;
-    if (frame == KLVImageFrame::Framed) {
-        taken = kind == kPresetBlobKindBank
-                    ? parseBankRecords(image.records, image.recordBytes, &image.header, image.swapRecords)
-                    : parsePresetRecords(image.records, image.recordBytes, &image.header, image.swapRecords);
+    {
+        // Whatever the image holds, the edited state is committed afterwards:
+        // a refused image commits what was there before the load.
+        Lock lock(mutex);
+        if (frame == KLVImageFrame::Framed) {
+            taken = bank ? parseBankRecords(image.records, image.recordBytes, &image.header, image.swapRecords)
+                         : parsePresetRecords(image.records, image.recordBytes, &image.header, image.swapRecords);
+        }
+        if (bank)
+            commitBank();
+        else
+            commitPreset(static_cast<int>(currentPreset));
+        if (taken)
+            rememberPlace(*this, fileName, place);
     }
-    if (kind == kPresetBlobKindBank)
-        commitBank();
-    else
-        commitPreset(static_cast<int>(currentPreset));
-    return taken;
+    if (!taken)
+        return refused(bank ? "Not a valid KLV bank file" : "Not a valid KLV preset file");
+    return {true, {}};
 }
 
-bool KLVPresetManager::savePresetFile(const char* path)
+KLVFileResult KLVPresetManager::savePresetFile(const char* path)
 {
     return saveImageFile(path, false, presetFileName);
 }
 
-bool KLVPresetManager::saveBankFile(const char* path)
+KLVFileResult KLVPresetManager::saveBankFile(const char* path)
 {
     return saveImageFile(path, true, bankFileName);
 }
 
-bool KLVPresetManager::loadPresetFile(const char* path, bool hostBigEndian)
+KLVFileResult KLVPresetManager::loadPresetFile(const char* path, bool hostBigEndian)
 {
     return loadImageFile(path, hostBigEndian, kPresetBlobKindPreset, presetFileName);
 }
 
-bool KLVPresetManager::loadBankFile(const char* path, bool hostBigEndian)
+KLVFileResult KLVPresetManager::loadBankFile(const char* path, bool hostBigEndian)
 {
     return loadImageFile(path, hostBigEndian, kPresetBlobKindBank, bankFileName);
 }

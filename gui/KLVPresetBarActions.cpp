@@ -16,6 +16,7 @@
 #include <cstring>
 #include <iterator>
 #include <mutex>
+#include <string>
 
 namespace {
 
@@ -27,9 +28,10 @@ struct SaveKind {
     const char* title;
     const char* filterName;
     const char* extension;
+    const char* failure;
 };
-constexpr SaveKind kBankFiles{".klb", "Save bank", "KLV Bank", "klb"};
-constexpr SaveKind kPresetFiles{".klv", "Save preset", "KLV Preset", "klv"};
+constexpr SaveKind kBankFiles{".klb", "Save bank", "KLV Bank", "klb", "save bank"};
+constexpr SaveKind kPresetFiles{".klv", "Save preset", "KLV Preset", "klv", "save preset"};
 
 }  // namespace
 
@@ -261,13 +263,12 @@ void KLVPresetBarEditor::loadFile(bool bank)
     char path[kDialogPathSize] = {};
     const bool chosen = bank ? openFileDialog("Load bank", folder, "KLV Bank", "klb", path)
                              : openFileDialog("Load preset", folder, "KLV Preset", "klv", path);
-    if (chosen && presetManager) {
-        if (bank)
-            presetManager->loadBankFile(path, false);
-        else
-            presetManager->loadPresetFile(path, false);
-    }
+    KLVFileResult loaded{true, {}};  // a cancel is no failure
+    if (chosen && presetManager)
+        loaded = bank ? presetManager->loadBankFile(path, false) : presetManager->loadPresetFile(path, false);
     refresh();
+    if (!loaded)
+        reportFileFailure(bank ? "load bank" : "load preset", path, loaded);
 }
 
 void KLVPresetBarEditor::saveBankAs()
@@ -300,13 +301,22 @@ void KLVPresetBarEditor::saveFileAs(bool bank)
     char path[kDialogPathSize] = {};
     if (!saveFileDialog(kind.title, folder, name, kind.filterName, kind.extension, path))
         return;
-    // A path that cannot take the extension is refused, not cut.
-    if (!presetManager || !giveSingleExtension(path, sizeof path, kind.extensionText))
+    if (!presetManager)
         return;
-    if (bank)
-        presetManager->saveBankFile(path);
-    else
-        presetManager->savePresetFile(path);
+    // A path that cannot take the extension is refused, not cut.
+    KLVFileResult saved{false, "The name is too long"};
+    if (giveSingleExtension(path, sizeof path, kind.extensionText))
+        saved = bank ? presetManager->saveBankFile(path) : presetManager->savePresetFile(path);
+    if (!saved)
+        reportFileFailure(kind.failure, path, saved);
+}
+
+// Last of its action: the editor may have closed by the time the alert is
+// dismissed.
+void KLVPresetBarEditor::reportFileFailure(const char* what, const char* path, const KLVFileResult& result)
+{
+    const std::string message = std::string("Could not ") + what + " file:\n\"" + path + "\"";
+    showAlert(message.c_str(), result.reason.c_str());
 }
 
 void KLVPresetBarEditor::togglePanel(int tag)

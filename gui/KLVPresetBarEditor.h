@@ -6,8 +6,8 @@
 // strips.
 //
 // The bar is not used alone: the engine's editor object derives from it and
-// implements its five engine-side operations. It builds every control
-// itself and reaches the toolkit only through the engine interfaces.
+// implements its engine-side operations. It builds every control itself and
+// reaches the toolkit only through the engine interfaces.
 //
 // Ownership: the containers belong to the engine, every control to its twin
 // once it has been added; the bar keeps plain pointers and shows and hides
@@ -30,6 +30,7 @@
 class KLVMasterGraphicalEngine;
 class KLVOptionMenu;
 class KLVPresetManager;
+struct KLVFileResult;
 class KLVTextEdit;
 class KLVTextLabel;
 class KLVViewContainer;
@@ -129,6 +130,9 @@ public:
                                 const char* extension, char* outPath) = 0;
     virtual bool saveFileDialog(const char* title, const char* initialDir, const char* defaultName,
                                 const char* filterName, const char* extension, char* outPath) = 0;
+    // A modal warning with one "OK" button: a file that was not saved or
+    // loaded, and why.
+    virtual void showAlert(const char* message, const char* informative) = 0;
     // Scales the editor and writes the factor it applied into `zoom`; without
     // a frame, or for a factor it cannot apply, nothing changes.
     virtual void setZoom(double factor) = 0;
@@ -247,6 +251,7 @@ private:
     void nudgePreset(double value);
     void loadFile(bool bank);
     void saveFileAs(bool bank);
+    void reportFileFailure(const char* what, const char* path, const KLVFileResult& result);
     void togglePanel(int tag);
     void applyZoom(double factor);
     void refresh();

@@ -4,6 +4,7 @@
 #include "CNewFileSelector.h"
 #include "KLVBaseEditor.h"
 #include "KLVFrame.h"
+#include "NSAlert.h"
 
 #include <cmath>
 #include <cstring>
@@ -45,6 +46,11 @@ bool KLVVSTGUIEditorWrapperV4_PresetBar::saveFileDialog(const char* title, const
                                                         const char* /*extension*/, char* outPath)
 {
     return runFileSelector(true, title, initialDir, defaultName, nullptr, nullptr, outPath);
+}
+
+void KLVVSTGUIEditorWrapperV4_PresetBar::showAlert(const char* message, const char* informative)
+{
+    runWarningAlert(message ? message : "", informative ? informative : "");
 }
 
 bool KLVVSTGUIEditorWrapperV4_PresetBar::runFileSelector(bool save, const char* title, const char* directory,

@@ -1,11 +1,11 @@
 // The top layer of the editor object, from which the adapters derive their
 // editor classes. It joins the preset bar to the editor: the bar is a base,
 // and this layer implements what the bar asks of the engine (the hints
-// switch, the file dialogs through the toolkit's file selector, the zoom,
-// containers of the frame itself) and fits the engine to the 19-pixel strip
-// above the product editor: the bar's containers lie in the frame above the
-// root container, and the pointer is told relative to the area below the
-// strip.
+// switch, the file dialogs through the toolkit's file selector, the alerts
+// through the platform's, the zoom, containers of the frame itself) and fits
+// the engine to the 19-pixel strip above the product editor: the bar's
+// containers lie in the frame above the root container, and the pointer is
+// told relative to the area below the strip.
 //
 // The zoom is a scale transform of the whole frame: the views keep their
 // unzoomed coordinates, the frame and the host's window take the scaled
@@ -53,6 +53,8 @@ public:
     // extension itself.
     bool saveFileDialog(const char* title, const char* initialDir, const char* defaultName, const char* filterName,
                         const char* extension, char* outPath) override;
+    // The platform's alert, modal.
+    void showAlert(const char* message, const char* informative) override;
     // Scales the frame and asks for the window size through resizeEditor.
     // Without a frame, or for a factor that is not finite or that scales
     // the editor below a pixel (or beyond any window), nothing changes.

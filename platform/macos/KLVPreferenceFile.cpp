@@ -1,5 +1,7 @@
 #include "KLVPreferenceFile.h"
 
+#include "RegularFile.h"
+
 #include <glib.h>
 #include <glib/gstdio.h>
 
@@ -21,6 +23,9 @@ std::mutex& storeMutex()
 // In the maker's folder rather than directly in the configuration folder:
 // the domains of the user defaults are the hosts' program names.
 const char* const kStoreFolder = "/KLV/preferences/";
+
+// Far more than the slots and options take; a larger file is not ours.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
 
 const char* groupOf(PreferenceType type)
 {
@@ -46,6 +51,20 @@ std::string configurationFolder()
     return {};
 }
 
+enum class KeyFileState { Loaded, Missing, Unusable };
+
+// The domain's key file as it is on disk. Anything but a regular file in its
+// place (a FIFO, a folder) is unusable, and is neither waited for nor read.
+KeyFileState loadKeyFile(GKeyFile* file, const std::string& path, GKeyFileFlags flags)
+{
+    std::string contents;
+    const FileResult read = readRegularFile(path, kMaxFileBytes, contents);
+    if (!read.ok())
+        return read.missing() ? KeyFileState::Missing : KeyFileState::Unusable;
+    return g_key_file_load_from_data(file, contents.data(), contents.size(), flags, nullptr) ? KeyFileState::Loaded
+                                                                                            : KeyFileState::Unusable;
+}
+
 }  // namespace
 
 std::string preferenceFilePath(const std::string& domain)
@@ -66,7 +85,7 @@ std::optional<std::string> readPreference(const std::string& domain, const std::
     std::lock_guard<std::mutex> lock(storeMutex());
     GKeyFile* file = g_key_file_new();
     std::optional<std::string> value;
-    if (g_key_file_load_from_file(file, path.c_str(), G_KEY_FILE_NONE, nullptr)) {
+    if (loadKeyFile(file, path, G_KEY_FILE_NONE) == KeyFileState::Loaded) {
         if (gchar* text = g_key_file_get_value(file, groupOf(type), key.c_str(), nullptr)) {
             value = text;
             g_free(text);
@@ -89,22 +108,20 @@ bool writePreference(const std::string& domain, const std::string& key, Preferen
         return false;
 
     GKeyFile* file = g_key_file_new();
-    GError* error = nullptr;
-    if (!g_key_file_load_from_file(file, path.c_str(), G_KEY_FILE_KEEP_COMMENTS, &error)) {
-        // A missing file starts empty; an unreadable one must not be replaced.
-        const bool missing = g_error_matches(error, G_FILE_ERROR, G_FILE_ERROR_NOENT);
-        g_clear_error(&error);
-        if (!missing) {
-            g_key_file_free(file);
-            return false;
-        }
+    // A missing file starts empty; an unusable one must not be replaced.
+    if (loadKeyFile(file, path, G_KEY_FILE_KEEP_COMMENTS) == KeyFileState::Unusable) {
+        g_key_file_free(file);
+        return false;
     }
     // A key holds one value: storing it under one type removes the others.
     for (PreferenceType other : {PreferenceType::Data, PreferenceType::String, PreferenceType::Double})
         g_key_file_remove_key(file, groupOf(other), key.c_str(), nullptr);
     g_key_file_set_value(file, groupOf(type), key.c_str(), text.c_str());
-    const bool saved = g_key_file_save_to_file(file, path.c_str(), nullptr);
+    gsize length = 0;
+    gchar* contents = g_key_file_to_data(file, &length, nullptr);
     g_key_file_free(file);
+    const bool saved = contents && replaceRegularFile(path, contents, length).ok();
+    g_free(contents);
     return saved;
 }
 

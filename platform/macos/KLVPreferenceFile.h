@@ -3,7 +3,9 @@
 // $XDG_CONFIG_HOME/KLV/preferences/<domain>.ini (~/.config when the variable
 // is unset or not an absolute path), with a group per value type so that a
 // value of another type reads as missing. Every write replaces the file
-// atomically (a temporary file renamed over the old one).
+// atomically (a temporary file renamed over the old one). A file that cannot
+// be read as a key file, or anything but a regular file in its place (a FIFO,
+// a folder), holds no values and is never replaced.
 #pragma once
 
 #include <cstdint>

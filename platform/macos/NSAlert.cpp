@@ -45,3 +45,13 @@ long NSAlert::runModal()
     std::fprintf(stderr, "%s\n", text.c_str());
     return NSAlertFirstButtonReturn;
 }
+
+void runWarningAlert(const std::string& message, const std::string& informative)
+{
+    NSAlert alert;
+    alert.setMessageText(message);
+    alert.setInformativeText(informative);
+    alert.addButtonWithTitle("OK");
+    alert.setAlertStyle(NSAlertStyleWarning);
+    alert.runModal();
+}

@@ -32,6 +32,11 @@ private:
     NSAlertStyle alertStyle = NSAlertStyleWarning;
 };
 
-// Tests put a recorder in the alert's place; an empty function restores it.
+// The alert that every failure of the plug-in shows: the warning style, one
+// "OK" button, run modally.
+void runWarningAlert(const std::string& message, const std::string& informative);
+
+// Tests put a recorder in the alert's place, so that no window opens; an
+// empty function restores it.
 using NSAlertPresenter = std::function<void(const NSAlert& alert)>;
 void setAlertPresenter(NSAlertPresenter presenter);

@@ -1,14 +1,17 @@
 #include "CFPreferences.h"
 #include "KLVPreferenceFile.h"
+#include "NotAFile.h"
 #include "NSUserDefaults.h"
 #include "ScopedConfigHome.h"
 #include "ScopedEnvironment.h"
+#include "ScopedWatchdog.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -119,6 +122,44 @@ TEST(Preferences, AFileThatCannotBeReadIsNotReplaced)
     std::ofstream(path) << "this is [not a key file\n";
     EXPECT_FALSE(CFPreferencesSetAppString("CurrBank", "bank.klb", kDomain));
     EXPECT_FALSE(CFPreferencesCopyAppString("CurrBank", kDomain).has_value());
+}
+
+TEST(Preferences, AFifoOrAFolderInAFilesPlaceHoldsNothingAndStays)
+{
+    // The plug-in's own domain and the host's user defaults.
+    const std::string hostDomain = NSUserDefaults::standardUserDefaults()->domain();
+    for (const std::string& domain : {kDomain, hostDomain}) {
+        for (NotAFile kind : kEveryNotAFile) {
+            SCOPED_TRACE(std::string(nameOf(kind)) + " in place of " + domain);
+            ScopedConfigHome home;
+            const std::string path = macos::preferenceFilePath(domain);
+            ASSERT_TRUE(makeInPlaceOfFile(path, kind));
+            ScopedWatchdog watchdog(std::string("preferences with ") + nameOf(kind) + " in place of " + domain);
+            EXPECT_FALSE(CFPreferencesCopyAppData("MemoAPreset", domain).has_value());
+            EXPECT_FALSE(CFPreferencesSetAppData("MemoAPreset", CFData{1, 2, 3}, domain));
+            EXPECT_FALSE(CFPreferencesSetAppString("CurrDir", "/x/", domain));
+            EXPECT_FALSE(macos::readPreference(domain, "KLV Tessarune: 47", macos::PreferenceType::Double));
+            EXPECT_FALSE(macos::writePreference(domain, "KLV Tessarune: 47", macos::PreferenceType::Double, "0.1"));
+            EXPECT_TRUE(liesAt(path, kind)) << "not replaced";
+        }
+    }
+    ScopedConfigHome home;
+    const std::string path = macos::preferenceFilePath(hostDomain);
+    ASSERT_TRUE(makeInPlaceOfFile(path, NotAFile::Fifo));
+    ScopedWatchdog watchdog("the user defaults with a FIFO in place of their file");
+    EXPECT_FALSE(NSUserDefaults::standardUserDefaults()->doubleForKey("KLV Tessarune: 45").has_value());
+    EXPECT_FALSE(NSUserDefaults::standardUserDefaults()->setDouble(1.0, "KLV Tessarune: 45"));
+}
+
+TEST(Preferences, ALinkToAFileIsFollowed)
+{
+    ScopedConfigHome home;
+    const std::string path = macos::preferenceFilePath(kDomain);
+    const std::string elsewhere = home.path() + "/kept.ini";
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(elsewhere) << "[string]\nCurrBank=YmFuay5rbGI=\n";  // "bank.klb"
+    ASSERT_EQ(symlink(elsewhere.c_str(), path.c_str()), 0);
+    EXPECT_EQ(CFPreferencesCopyAppString("CurrBank", kDomain), "bank.klb");
 }
 
 TEST(Preferences, DomainsThatWouldNameAnotherFolderAreRefused)

@@ -91,6 +91,7 @@ TEST_F(PresetBarFiles, ABankSavedAndLoadedBackRestoresThePresets)
     report(kTagSaveBank, 0.0);
     EXPECT_EQ(dialogs.requests[2].defaultSaveName, "My Bank.klb");
     EXPECT_EQ(dialogs.requests[2].initialDirectory, folder.path() + "/");
+    EXPECT_TRUE(alerts.shown.empty());
 }
 
 TEST_F(PresetBarFiles, APresetSavedAndLoadedBackRestoresTheCurrentPreset)
@@ -112,6 +113,7 @@ TEST_F(PresetBarFiles, APresetSavedAndLoadedBackRestoresTheCurrentPreset)
     EXPECT_STREQ(current().name, "Vault");
     EXPECT_EQ(current().values[kParamDecay], 0.45f);
     EXPECT_STREQ(bar().nameControl->nameText, "Vault");
+    EXPECT_TRUE(alerts.shown.empty());
 }
 
 TEST_F(PresetBarFiles, ACancelledDialogChangesNothing)
@@ -136,6 +138,7 @@ TEST_F(PresetBarFiles, ACancelledDialogChangesNothing)
     // The proposed names keep their extension.
     EXPECT_STREQ(manager->bankFileName, ".klb");
     EXPECT_STREQ(manager->presetFileName, ".klv");
+    EXPECT_TRUE(alerts.shown.empty());
 }
 
 TEST_F(PresetBarFiles, NamesAndPathsThatWouldOverflowAreRefused)
@@ -147,8 +150,9 @@ TEST_F(PresetBarFiles, NamesAndPathsThatWouldOverflowAreRefused)
     EXPECT_TRUE(dialogs.requests.empty());
     EXPECT_EQ(std::strlen(manager->bankFileName), 254u);
 
-    // Chosen paths that fill the buffer without the extension, or hold a
-    // line break, save nothing.
+    // Chosen paths that fill the buffer without the extension save nothing
+    // and say so; those that hold a line break or are longer than the
+    // buffer do not come back from the dialog.
     const std::string full = inFolder(std::string(1023 - folder.path().size() - 1, 'p'));
     ASSERT_EQ(full.size(), 1023u);
     const std::string nearlyFull = full.substr(0, 1020);
@@ -158,6 +162,10 @@ TEST_F(PresetBarFiles, NamesAndPathsThatWouldOverflowAreRefused)
     EXPECT_EQ(dialogs.requests.size(), 4u);
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
     EXPECT_STREQ(manager->presetFileName, ".klv");
+    ASSERT_EQ(alerts.shown.size(), 2u);
+    EXPECT_EQ(alerts.shown[0].messageText(), "Could not save preset file:\n\"" + full + "\"");
+    EXPECT_EQ(alerts.shown[1].messageText(), "Could not save preset file:\n\"" + nearlyFull + "\"");
+    EXPECT_EQ(alerts.shown[1].informativeText(), "The name is too long");
 }
 
 TEST_F(PresetBarFiles, WithoutAFrameThereIsNoDialog)

@@ -64,6 +64,16 @@ ScriptedFileDialogs::~ScriptedFileDialogs()
     VSTGUI::setFileSelectorRunner({});
 }
 
+RecordedAlerts::RecordedAlerts()
+{
+    setAlertPresenter([this](const NSAlert& alert) { shown.push_back(alert); });
+}
+
+RecordedAlerts::~RecordedAlerts()
+{
+    setAlertPresenter(nullptr);
+}
+
 void initialiseModuleOnce()
 {
     static const bool initialised = [] {

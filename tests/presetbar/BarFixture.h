@@ -3,13 +3,14 @@
 // parameter side and stores the values into the bank as a master controller
 // does), opened in a headless window on a bank of its own, with the pop-up
 // menus, the file dialog and the preferences scripted or kept in a
-// temporary folder.
+// temporary folder, and its alerts recorded.
 #pragma once
 
 #include "CNewFileSelector.h"
 #include "HeadlessPlatformFrame.h"
 #include "KLVPresetManager.h"
 #include "KLVVSTGUIEditorWrapperV4_PresetBar.h"
+#include "NSAlert.h"
 #include "PlatformOptionMenu.h"
 #include "ScopedConfigHome.h"
 
@@ -67,6 +68,17 @@ public:
     std::vector<VSTGUI::FileSelectorRequest> requests;
 };
 
+// The alerts shown, each dismissed at once, in place of the platform's.
+class RecordedAlerts {
+public:
+    RecordedAlerts();
+    ~RecordedAlerts();
+    RecordedAlerts(const RecordedAlerts&) = delete;
+    RecordedAlerts& operator=(const RecordedAlerts&) = delete;
+
+    std::vector<NSAlert> shown;
+};
+
 // The module's fonts and palette, made once per test program without the
 // user's own options.
 void initialiseModuleOnce();
@@ -109,6 +121,7 @@ protected:
     ScopedConfigHome config;
     ScriptedMenus menus;
     ScriptedFileDialogs dialogs;
+    RecordedAlerts alerts;
     std::unique_ptr<KLVPresetManager> manager;
     TestBarEditor* view = nullptr;
     int parent = 0;  // stands for the host's window

@@ -1,6 +1,8 @@
 #include "ImageBuilder.h"
 #include "PresetFixture.h"
+#include "ScopedEnvironment.h"
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -97,25 +99,41 @@ TEST_F(PresetFileTest, AFailedSaveKeepsTheOldFile)
     // A folder that takes no new files: the temporary file cannot be made.
     ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
     manager.renameCurrentPreset("Changed");
-    const bool saved = manager.saveBankFile(path.c_str());
+    const KLVFileResult saved = manager.saveBankFile(path.c_str());
     chmod(folder.c_str(), 0755);
     if (geteuid() != 0) {  // root writes anyway
         EXPECT_FALSE(saved);
+        EXPECT_EQ(saved.reason, "Permission denied");
         EXPECT_EQ(contentsOf(path), before);
     }
-    int entries = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
-        ++entries;
-    EXPECT_EQ(entries, 1) << "no temporary file stays behind";
+    const auto entriesIn = [&folder] {
+        int entries = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
+            ++entries;
+        return entries;
+    };
+    EXPECT_EQ(entriesIn(), 1) << "no temporary file stays behind";
 
-    // A target that is a folder: the rename fails, the temporary file goes.
+    // A write that stops part way (a full disk): the temporary file goes.
+    const auto written = contentsOf(path);
+    manager.renameCurrentPreset("Cut short");
+    {
+        ScopedFileSizeLimit full(1000);
+        const KLVFileResult cut = manager.saveBankFile(path.c_str());
+        EXPECT_FALSE(cut);
+        EXPECT_EQ(cut.reason, std::strerror(EFBIG));
+    }
+    EXPECT_EQ(contentsOf(path), written);
+    EXPECT_EQ(entriesIn(), 1) << "no temporary file stays behind";
+
+    // A target that is a folder is refused before anything is written.
     fs::create_directories(folder + "/dir.klb");
-    EXPECT_FALSE(manager.saveBankFile((folder + "/dir.klb").c_str()));
+    const KLVFileResult onFolder = manager.saveBankFile((folder + "/dir.klb").c_str());
+    EXPECT_FALSE(onFolder);
+    EXPECT_EQ(onFolder.reason, "Not a regular file");
     EXPECT_TRUE(fs::is_directory(folder + "/dir.klb"));
-    entries = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
-        ++entries;
-    EXPECT_EQ(entries, 2);
+    EXPECT_EQ(entriesIn(), 2);
+    EXPECT_STREQ(manager.bankFileName, "bank.klb") << "the last file written stays the last one";
 }
 
 TEST_F(PresetFileTest, ForeignAndShortFilesChangeNothingAndAreNotCommitted)
@@ -135,9 +153,12 @@ TEST_F(PresetFileTest, ForeignAndShortFilesChangeNothingAndAreNotCommitted)
         KLVPresetManager manager(nullptr);
         manager.currentPreset = 2;
         manager.storeParameter(kParamDecay, 0.01);
-        EXPECT_FALSE(manager.loadBankFile(path.c_str(), false)) << c.what;
+        const KLVFileResult loaded = manager.loadBankFile(path.c_str(), false);
+        EXPECT_FALSE(loaded) << c.what;
+        EXPECT_EQ(loaded.reason, "Not a KLV bank file") << c.what;
         EXPECT_EQ(manager.editedFlags[2], 1) << c.what << ": nothing is committed";
-        EXPECT_STREQ(manager.bankFileName, "foreign.klb") << c.what << ": the name is taken before the file is read";
+        EXPECT_STREQ(manager.bankFileName, "") << c.what << ": a file not loaded is not the last one";
+        EXPECT_STREQ(manager.folder, "") << c.what;
     }
 }
 

@@ -36,3 +36,21 @@ ScopedTemporaryFolder::~ScopedTemporaryFolder()
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
+
+ScopedFileSizeLimit::ScopedFileSizeLimit(std::size_t bytes)
+{
+    struct sigaction ignore{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &previousAction);
+    getrlimit(RLIMIT_FSIZE, &previousLimit);
+    rlimit limit = previousLimit;
+    limit.rlim_cur = rlim_t(bytes);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        throw std::runtime_error("cannot limit the size of files");
+}
+
+ScopedFileSizeLimit::~ScopedFileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &previousLimit);
+    sigaction(SIGXFSZ, &previousAction, nullptr);
+}

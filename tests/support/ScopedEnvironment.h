@@ -1,10 +1,14 @@
 // Test helpers that change the process's surroundings for the life of one
-// test and put them back afterwards: an environment variable, and a fresh
-// temporary folder that is removed with everything in it.
+// test and put them back afterwards: an environment variable, a fresh
+// temporary folder that is removed with everything in it, and a limit on the
+// size of the files the process writes.
 #pragma once
 
+#include <csignal>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 
 class ScopedEnvironmentVariable {
 public:
@@ -31,4 +35,19 @@ public:
 
 private:
     std::string folder;
+};
+
+// Writes that would make a file larger than `bytes` fail (EFBIG), as on a
+// disk that fills up part way: the process is not stopped by the signal that
+// such a write raises.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(std::size_t bytes);
+    ~ScopedFileSizeLimit();
+    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+private:
+    rlimit previousLimit{};
+    struct sigaction previousAction{};
 };
