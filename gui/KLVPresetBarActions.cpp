@@ -363,6 +363,12 @@ void KLVPresetBarEditor::togglePanel(int tag)
 void KLVPresetBarEditor::applyZoom(double factor)
 {
     setZoom(factor);
+    // A zoom the editor could not take leaves the bank and the option as
+    // they were, and the controls show the zoom in force again.
+    if (zoom != factor) {
+        showZoomTexts();
+        return;
+    }
     if (!presetManager)
         return;
     const int32_t percent = int32_t(std::clamp(zoom * 100.0 + 0.5, double(kMinZoomPercent), double(kMaxZoomPercent)));

@@ -134,7 +134,8 @@ public:
     // loaded, and why.
     virtual void showAlert(const char* message, const char* informative) = 0;
     // Scales the editor and writes the factor it applied into `zoom`; without
-    // a frame, or for a factor it cannot apply, nothing changes.
+    // a frame, or for a factor it cannot apply (one whose window size cannot
+    // be had among them), nothing changes.
     virtual void setZoom(double factor) = 0;
     // A container of the frame itself, above the product editor's views;
     // null while the editor is not open.

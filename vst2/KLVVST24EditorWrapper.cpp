@@ -127,8 +127,8 @@ void KLVVST24EditorWrapper::idle()
         owner->pushChangesToEditor();
     if (sizeUnannounced && isOpen()) {
         sizeUnannounced = false;
-        // The view has this size whatever the host answers.
-        askHostForSize(width, height);
+        // The host's window has it already, whatever the host answers.
+        takeWindowSize(width, height);
     }
     VSTGUI::PlatformRunLoop::idle();
 }
@@ -165,7 +165,9 @@ Steinberg::tresult KLVVST24EditorWrapper::resizeView(Steinberg::IPlugView* resiz
     if (newWidth == width && newHeight == height)
         return Steinberg::kResultTrue;
     if (opening) {
-        // The host hears of it after the open.
+        // The host's window takes it now; the host hears of it after the open.
+        if (!resizeParentWindow(newWidth, newHeight))
+            return Steinberg::kResultFalse;
         width = newWidth;
         height = newHeight;
         sizeUnannounced = true;
@@ -173,10 +175,10 @@ Steinberg::tresult KLVVST24EditorWrapper::resizeView(Steinberg::IPlugView* resiz
     }
     if (!isOpen())
         return Steinberg::kResultFalse;
-    return askHostForSize(newWidth, newHeight) ? Steinberg::kResultTrue : Steinberg::kResultFalse;
+    return takeWindowSize(newWidth, newHeight) ? Steinberg::kResultTrue : Steinberg::kResultFalse;
 }
 
-bool KLVVST24EditorWrapper::askHostForSize(int32_t newWidth, int32_t newHeight)
+bool KLVVST24EditorWrapper::takeWindowSize(int32_t newWidth, int32_t newHeight)
 {
     const KLVVST24EditorCall call;
     const int32_t oldWidth = width;
@@ -184,12 +186,21 @@ bool KLVVST24EditorWrapper::askHostForSize(int32_t newWidth, int32_t newHeight)
     // A host that asks for the rectangle while it answers gets the new size.
     width = newWidth;
     height = newHeight;
-    const bool resized = owner && owner->canHostDo("sizeWindow") == 1 && owner->sizeWindow(newWidth, newHeight);
+    bool resized = owner && owner->canHostDo("sizeWindow") == 1 && owner->sizeWindow(newWidth, newHeight);
+    // A host that does not size its window leaves it to the editor.
+    if (!resized)
+        resized = resizeParentWindow(newWidth, newHeight);
     if (!resized) {
         width = oldWidth;
         height = oldHeight;
     }
     return resized;
+}
+
+bool KLVVST24EditorWrapper::resizeParentWindow(int32_t newWidth, int32_t newHeight)
+{
+    // None once the host has closed the editor while it answered.
+    return view && view->resizeParentWindow(newWidth, newHeight);
 }
 
 Steinberg::tresult KLVVST24EditorWrapper::queryInterface(const Steinberg::TUID iid, void** obj)

@@ -6,10 +6,14 @@
 // On Linux the parent that the host hands to the open is the id of an X11
 // window; the editor is a child window of it, its events and timers run when
 // the host lets the editor idle, and a new size goes to the host as a size
-// request (audioMasterSizeWindow) when the host says it can take one. A size
-// the view takes while it opens (a zoom the bank keeps) reaches the host
-// through the rectangle it asks for after the open, or else through a
-// request at the next idle: never from inside the open.
+// request (audioMasterSizeWindow) when the host says it can take one. A host
+// that cannot, or refuses, has its window resized by the editor itself; a
+// size that window does not take either is refused, so that the editor is
+// never cut and the rectangle always says the size shown. A size the view
+// takes while it opens (a zoom the bank keeps) goes to the host's window at
+// once and reaches the host through the rectangle it asks for after the
+// open, or else through a request at the next idle: the host is asked for
+// nothing from inside the open.
 //
 // A view exists from the first rectangle request or open to the close; each
 // open after a close makes a new one, which reads the zoom and the bank
@@ -47,7 +51,8 @@ public:
     bool setKnobMode(int32_t mode) override;
 
     // IPlugFrame: the view asks for a window of a new size. kResultTrue when
-    // the host has one of it; a refused size leaves the rectangle as it was.
+    // the host's window has it (the host sized it, or the editor did); a
+    // refused size leaves the rectangle as it was.
     Steinberg::tresult resizeView(Steinberg::IPlugView* view, Steinberg::ViewRect* newSize) override;
     Steinberg::tresult queryInterface(const Steinberg::TUID iid, void** obj) override;
     // The kit owns this object: nothing is counted.
@@ -64,9 +69,12 @@ public:
 private:
     void createView();
     void sendCurrentValues();
-    // The host's answer to a window of this size; while it answers, the
-    // rectangle already says the new size.
-    bool askHostForSize(int32_t newWidth, int32_t newHeight);
+    // A window of this size: the host's answer, or else the editor's own
+    // resize of the host's window. While the host answers, the rectangle
+    // already says the new size.
+    bool takeWindowSize(int32_t newWidth, int32_t newHeight);
+    // Through the view's frame; false without a view.
+    bool resizeParentWindow(int32_t newWidth, int32_t newHeight);
 
     KLVVST24EffectWrapper* owner;     // the effect that owns this editor
     KLVViewWrapper* view = nullptr;   // one reference, this wrapper's

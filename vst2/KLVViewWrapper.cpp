@@ -37,7 +37,8 @@ void KLVViewWrapper::resizeEditor(int32_t width, int32_t height)
     if (!frame)
         return;
     if (inSetZoom) {
-        fitWindow(width, height);
+        if (!fitWindow(width, height))
+            refuseZoom();
         return;
     }
     // The layer below lays the editor out and sets the view's rectangle; the
@@ -49,16 +50,26 @@ void KLVViewWrapper::resizeEditor(int32_t width, int32_t height)
     fitWindow(wanted.getWidth(), wanted.getHeight());
 }
 
-void KLVViewWrapper::fitWindow(int32_t width, int32_t height)
+bool KLVViewWrapper::fitWindow(int32_t width, int32_t height)
 {
-    frame->setSize(width, height);
-    const VSTGUI::CPoint size(width, height);
-    setEditorSizeConstraints(size, size);
     // The host may close the view while it answers; the editor wrapper then
     // keeps it until the outermost call has returned.
     const Steinberg::ViewRect window(0, 0, width, height);
-    if (askHostToResize(window) == Steinberg::kResultTrue)
+    const bool taken = askHostToResize(window) == Steinberg::kResultTrue;
+    if (taken) {
+        // The frame first: at the limits' new size it asks for nothing more.
+        frame->setSize(width, height);
+        const VSTGUI::CPoint size(width, height);
+        setEditorSizeConstraints(size, size);
         rect = window;
+    }
     editorRect = VSTGUI::CRect(rect.left, rect.top, rect.right, rect.bottom);
     editorRect.normalize();
+    return taken;
+}
+
+bool KLVViewWrapper::resizeParentWindow(int32_t width, int32_t height)
+{
+    VSTGUI::IPlatformFrame* platform = frame ? frame->getPlatformFrame() : nullptr;
+    return platform && platform->setParentSize(width, height);
 }

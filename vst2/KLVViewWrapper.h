@@ -1,9 +1,11 @@
 // The VST build's editor object: the editor wrapper family's top layer with
 // this build's road into the effect. Edits in the editor reach the host and
-// the effect through setParameterFromGUI; a zoom fits the editor's own
-// window and asks the host, through the editor wrapper as its plug-in frame,
-// for a window of the new size. No parameter mouse-down is reported: the
-// host hears of a knob only through its values.
+// the effect through setParameterFromGUI; a zoom asks the editor wrapper, as
+// the view's plug-in frame, for a window of the new size (the host's, or the
+// host's window resized by the editor itself), and fits the editor's own
+// window to it; a size no window takes leaves the zoom as it was. No
+// parameter mouse-down is reported: the host hears of a knob only through
+// its values.
 //
 // Made by the editor wrapper with one reference, which the wrapper releases
 // at close; the release of the last reference deletes it. Main thread only.
@@ -28,14 +30,18 @@ public:
     void resizeEditor(int32_t width, int32_t height) override;
     // The editor road's values, as the layer below routes them.
     void parameterChanged(int32_t index, double value) override;
+    // The host's window that holds the editor to this size, for a host that
+    // does not size it itself; false when it cannot have it (no window, or
+    // the window system kept its size).
+    bool resizeParentWindow(int32_t width, int32_t height);
 
 protected:
     ~KLVViewWrapper() override = default;
 
 private:
-    // The frame and the size limits take the size; the host is asked for a
-    // window of it, and the view's rectangle follows when the host agrees.
-    void fitWindow(int32_t width, int32_t height);
+    // A window of the size is asked for; when there is one, the frame, the
+    // size limits and the view's rectangle take it. False when there is none.
+    bool fitWindow(int32_t width, int32_t height);
 
     KLVVST24MasterController* master;  // not owned
 };

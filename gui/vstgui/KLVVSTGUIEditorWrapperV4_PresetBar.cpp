@@ -98,23 +98,40 @@ void KLVVSTGUIEditorWrapperV4_PresetBar::setZoom(double factor)
         return;
     const int32_t newWidth = int32_t(scaledWidth);
     const int32_t newHeight = int32_t(scaledHeight);
+    const double previousZoom = zoom;
+    const double previousActualZoom = actualZoom;
     zoom = factor;
     // Both axes by the ratio of the heights: the content may end up to a
     // pixel short of the window's right edge.
     actualZoom = double(newHeight) / height;
-    frame->setAutosizingEnabled(false);
-    frame->setTransform(VSTGUI::CGraphicsTransform::scale(actualZoom, actualZoom));
-    frame->invalid();
-    frame->setAutosizingEnabled(true);
-    mouseScale = 1.0 / actualZoom;
+    scaleFrame(actualZoom);
 
     inSetZoom = true;
+    zoomRefused = false;
     resizeEditor(newWidth, newHeight);
     inSetZoom = false;
+    // The leaf had no window of the size: the editor stays as it was rather
+    // than be cut by a window smaller than itself.
+    if (zoomRefused) {
+        zoom = previousZoom;
+        actualZoom = previousActualZoom;
+        scaleFrame(actualZoom);
+    }
     if (frame) {
         frame->setDirty(true);
         frame->invalid();
     }
+}
+
+void KLVVSTGUIEditorWrapperV4_PresetBar::scaleFrame(double factor)
+{
+    if (frame) {
+        frame->setAutosizingEnabled(false);
+        frame->setTransform(VSTGUI::CGraphicsTransform::scale(factor, factor));
+        frame->invalid();
+        frame->setAutosizingEnabled(true);
+    }
+    mouseScale = 1.0 / factor;
 }
 
 void KLVVSTGUIEditorWrapperV4_PresetBar::resetZoom()

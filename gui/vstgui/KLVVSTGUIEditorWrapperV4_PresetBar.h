@@ -56,8 +56,9 @@ public:
     // The platform's alert, modal.
     void showAlert(const char* message, const char* informative) override;
     // Scales the frame and asks for the window size through resizeEditor.
-    // Without a frame, or for a factor that is not finite or that scales
-    // the editor below a pixel (or beyond any window), nothing changes.
+    // Without a frame, for a factor that is not finite or that scales the
+    // editor below a pixel (or beyond any window), or when no window of the
+    // size can be had, nothing changes.
     void setZoom(double factor) override;
 
     // Engine operations: a container of the bar goes into the frame, any
@@ -93,6 +94,10 @@ protected:
 
     KLVViewContainer* createFrameLevelContainer(const KLVRect& rect) override;
 
+    // For the leaf's resizeEditor inside setZoom: no window of the zoomed
+    // size can be had, and the zoom goes back to what it was.
+    void refuseZoom() { zoomRefused = true; }
+
     // True only while setZoom has the window resized.
     bool inSetZoom = false;
 
@@ -100,6 +105,10 @@ private:
     bool runFileSelector(bool save, const char* title, const char* directory, const char* defaultName,
                          const char* filterName, const char* extension, char* outPath);
     void resetZoom();
+    // The frame's transform and the pointer's scale for a zoom of `factor`.
+    void scaleFrame(double factor);
+
+    bool zoomRefused = false;
 };
 
 }  // namespace Veltrane

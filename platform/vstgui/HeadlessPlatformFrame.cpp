@@ -11,7 +11,7 @@
 namespace VSTGUI {
 
 HeadlessPlatformFrame::HeadlessPlatformFrame(IPlatformFrameCallback* frame, const CRect& size)
-    : IPlatformFrame(frame), size(size)
+    : IPlatformFrame(frame), size(size), parentSize(size.getSize())
 {
     makeSurface();
 }
@@ -40,6 +40,14 @@ bool HeadlessPlatformFrame::setSize(const CRect& newSize)
 {
     size = newSize;
     makeSurface();
+    return true;
+}
+
+bool HeadlessPlatformFrame::setParentSize(CCoord width, CCoord height)
+{
+    if (!parentResizable)
+        return false;
+    parentSize = CPoint(width, height);
     return true;
 }
 

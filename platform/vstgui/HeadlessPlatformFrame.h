@@ -23,6 +23,9 @@ public:
     bool getGlobalPosition(CPoint& position) const override;
     bool setSize(const CRect& size) override;
     bool getSize(CRect& size) const override;
+    // The host's window it stands in for takes any size, unless a test has
+    // it refuse them.
+    bool setParentSize(CCoord width, CCoord height) override;
     bool getCurrentMousePosition(CPoint& position) const override;
     bool getCurrentMouseButtons(CButtonState& buttons) const override;
     bool invalidRect(const CRect& rect) override;
@@ -46,6 +49,10 @@ public:
     // Where the frame stands on the screens: top-left origin of screen 0,
     // y downwards. (0, 0) unless set.
     void setGlobalPosition(const CPoint& position) { globalPosition = position; }
+    // A host's window that keeps its size (no setParentSize takes), and the
+    // size it has: the frame's first size until one is taken.
+    void setParentResizable(bool resizable) { parentResizable = resizable; }
+    CPoint getParentSize() const { return parentSize; }
     // Moves the clock of every running timer.
     void advanceTime(uint32_t milliseconds);
 
@@ -61,6 +68,8 @@ private:
     void makeSurface();
 
     CRect size;
+    CPoint parentSize;
+    bool parentResizable = true;
     CPoint globalPosition;
     _cairo_surface* surface = nullptr;
     CPoint mousePosition{-1, -1};

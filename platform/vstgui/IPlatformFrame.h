@@ -58,6 +58,9 @@ public:
     virtual bool getGlobalPosition(CPoint& position) const = 0;
     virtual bool setSize(const CRect& size) = 0;
     virtual bool getSize(CRect& size) const = 0;
+    // The host's window that holds the frame to this size too, for a host
+    // that does not size it itself; true only when it has that size now.
+    virtual bool setParentSize(CCoord width, CCoord height) = 0;
     // The pointer now, in the frame's own pixels, and the buttons held now.
     virtual bool getCurrentMousePosition(CPoint& position) const = 0;
     virtual bool getCurrentMouseButtons(CButtonState& buttons) const = 0;

@@ -22,6 +22,10 @@ void TestBarEditor::setParameterFromGUI(int32_t index, double value)
 void TestBarEditor::resizeEditor(int32_t width, int32_t height)
 {
     windowSizes.emplace_back(width, height);
+    if (inSetZoom && windowKeepsItsSize) {
+        refuseZoom();
+        return;
+    }
     KLVVSTGUIEditorWrapperV4_PresetBar::resizeEditor(width, height);
 }
 

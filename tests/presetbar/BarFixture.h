@@ -37,6 +37,9 @@ public:
 
     std::vector<std::pair<int32_t, double>> sent;
     std::vector<std::pair<int32_t, int32_t>> windowSizes;
+    // As an adapter whose host's window keeps its size: a zoom's window
+    // size is asked for and refused.
+    bool windowKeepsItsSize = false;
 
 protected:
     ~TestBarEditor() override = default;

@@ -11,6 +11,7 @@
 #include "PresetBarControls.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -132,6 +133,60 @@ TEST_F(PresetBarZoom, ThePercentageResetsAndTheWheelZooms)
     screen().mouseUp(zoomed, 0);
     EXPECT_EQ(bar().zoom, 1.0);
     EXPECT_EQ(manager->zoomPercent, 100);
+}
+
+// Whatever asks for the zoom, a window size the adapter cannot have leaves
+// the editor at the zoom it shows, with the bank and the option as they were.
+TEST_F(PresetBarZoom, AZoomWhoseWindowIsRefusedLeavesEverythingAsItWas)
+{
+    ASSERT_TRUE(openEditor());
+    menus.answers = {6};
+    report(kTagZoomScale, 1.0);
+    ASSERT_EQ(bar().zoom, 1.5);
+    view->windowKeepsItsSize = true;
+    // A bank's zoom first: the bank keeps its percent for the next open.
+    manager->zoomPercent = 200;
+    bar().parameterChanged(kParamIdZoom, 0.0);
+    EXPECT_EQ(manager->zoomPercent, 200);
+    const VSTGUI::CPoint onPercentage(18 * 1.5, 9 * 1.5);
+    struct Request {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Request requests[] = {
+        {"a wheel notch on the percentage", [&] { screen().wheel(onPercentage, 1.0f); }},
+        {"a reset on the percentage", [&] {
+             screen().mouseDown(onPercentage, VSTGUI::kLButton | VSTGUI::kDoubleClick);
+             screen().mouseUp(onPercentage, 0);
+         }},
+        {"the plus button", [&] { report(kTagZoomUp, 0.0); }},
+        {"the minus button", [&] { report(kTagZoomDown, 0.0); }},
+        {"the size menu", [&] {
+             menus.answers = {4};
+             report(kTagZoomScale, 1.0);
+         }},
+    };
+    for (const Request& request : requests) {
+        const size_t asked = view->windowSizes.size();
+        request.make();
+        EXPECT_EQ(view->windowSizes.size(), asked + 1) << request.what;
+        EXPECT_EQ(bar().zoom, 1.5) << request.what;
+        EXPECT_EQ(view->getZoom(), 1.5) << request.what;
+        EXPECT_EQ(view->getFrameObject()->getTransform().scaleX, 1.5) << request.what;
+        EXPECT_EQ(view->getFrameObject()->getViewSize().getSize(), VSTGUI::CPoint(652, 519)) << request.what;
+        EXPECT_EQ(view->getEditorRect().getSize(), VSTGUI::CPoint(652, 519)) << request.what;
+        KLVPoint location;
+        screen().setCurrentMouse({652, 519}, 0);
+        tick();
+        view->getMouseLocation(location);
+        EXPECT_DOUBLE_EQ(location.y, 327) << request.what;
+        EXPECT_STREQ(bar().zoomButton->text, "150%") << request.what;
+        EXPECT_STREQ(bar().zoomScaleControl->text, "150%") << request.what;
+        EXPECT_EQ(bar().zoomButton->zoomFactor, 1.5) << request.what;
+        EXPECT_EQ(manager->zoomPercent, 200) << request.what;
+        EXPECT_EQ(gOptionZoomPercent, 150) << request.what;
+        EXPECT_EQ(readZoomOption(), 150) << request.what;
+    }
 }
 
 TEST_F(PresetBarZoom, ThePointerIsToldInUnzoomedPixelsBelowTheStrip)

@@ -8,12 +8,16 @@
 
 namespace {
 
+bool hostWindowsKeepTheirSize = false;
+
 VSTGUI::IPlatformFrame* headlessInHostWindows(VSTGUI::IPlatformFrameCallback* frame, const VSTGUI::CRect& size,
                                               void* parent, VSTGUI::PlatformType type)
 {
     if (type != VSTGUI::PlatformType::kX11EmbedWindowID || !parent)
         return nullptr;
-    return new VSTGUI::HeadlessPlatformFrame(frame, size);
+    auto* platform = new VSTGUI::HeadlessPlatformFrame(frame, size);
+    platform->setParentResizable(!hostWindowsKeepTheirSize);
+    return platform;
 }
 
 VSTGUI::CPoint middleOf(const KLVRect& rect, double top)
@@ -49,6 +53,12 @@ void InProcessEditor::TearDown()
     host.duringCall = nullptr;
     instance.reset();
     VSTGUI::IPlatformFrame::setFactory(nullptr);
+    hostWindowsKeepTheirSize = false;
+}
+
+void InProcessEditor::setHostWindowsKeepTheirSize(bool keep)
+{
+    hostWindowsKeepTheirSize = keep;
 }
 
 VSTGUI::HeadlessPlatformFrame& InProcessEditor::screen() const
@@ -77,4 +87,11 @@ void InProcessEditor::setZoomPercent(int32_t percent)
     KLVPresetManager* manager = effect->getMasterController()->getPresetManager();
     std::lock_guard lock(manager->bankLock());
     manager->zoomPercent = percent;
+}
+
+int32_t InProcessEditor::zoomPercent() const
+{
+    KLVPresetManager* manager = effect->getMasterController()->getPresetManager();
+    std::lock_guard lock(manager->bankLock());
+    return manager->zoomPercent;
 }

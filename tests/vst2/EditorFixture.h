@@ -42,6 +42,10 @@ protected:
         return host.callsOf({audioMasterBeginEdit, audioMasterAutomate, audioMasterEndEdit});
     }
     void setZoomPercent(int32_t percent);
+    int32_t zoomPercent() const;
+    // Whether the host's windows of the next opens keep their size when the
+    // editor resizes them (the headless frame stands in for them).
+    static void setHostWindowsKeepTheirSize(bool keep);
 
     ScopedConfigHome configHome;
     RecordingHost host;

@@ -9,6 +9,7 @@
 #include "KLVPresetManager.h"
 #include "KLVTextLabel.h"
 #include "PlatformOptionMenu.h"
+#include "PresetBarMenuButton.h"
 
 #include <cstring>
 #include <mutex>
@@ -127,30 +128,69 @@ struct SizingHost {
     bool resizesWindow;
     std::optional<intptr_t> canDo;  // else as resizesWindow says
     bool asked;
+    bool sizesItsWindow;
 };
 
-TEST_F(InProcessEditor, ZoomAsksAHostThatCanForTheWindowAndARefusalKeepsTheRectangle)
+const SizingHost kSizingHosts[] = {
+    {"a host that sizes its window", true, std::nullopt, true, true},
+    {"a host that cannot", false, std::nullopt, false, false},
+    {"a host that does not say", true, 0, false, false},
+    {"a host that says it can but refuses", false, 1, true, false},
+};
+
+// The percentage at the bar's left end, in frame pixels at zoom 1.
+const VSTGUI::CPoint kOnZoomPercentage(18, 9);
+
+// A host that does not size its window has the editor size it: the
+// rectangle, the frame and the host's window take the zoomed size.
+TEST_F(InProcessEditor, ZoomGetsItsWindowFromTheHostOrSizesTheHostsWindowItself)
 {
-    const SizingHost hosts[] = {
-        {"a host that sizes its window", true, std::nullopt, true},
-        {"a host that cannot", false, std::nullopt, false},
-        {"a host that does not say", true, 0, false},
-        {"a host that says it can but refuses", false, 1, true},
-    };
-    for (const SizingHost& sizing : hosts) {
+    for (const SizingHost& sizing : kSizingHosts) {
         host.resizesWindow = sizing.resizesWindow;
         host.sizeWindowCanDo = sizing.canDo;
-        const bool resized = sizing.asked && sizing.resizesWindow;
         ASSERT_TRUE(editor().open(hostWindow())) << sizing.what;
         host.clearCalls();
         view()->setZoom(2.0);
         EXPECT_EQ(sizeRequests(), sizing.asked ? std::vector<HostCall>{sizeRequest(870, 692)} : std::vector<HostCall>{})
             << sizing.what;
-        EXPECT_TRUE(sameRect(editor().getRect(), resized ? frontPanelWithBar(2) : frontPanelWithBar()))
-            << sizing.what;
+        EXPECT_TRUE(sameRect(editor().getRect(), frontPanelWithBar(2))) << sizing.what;
         EXPECT_EQ(view()->getMaxSize(), VSTGUI::CPoint(870, 692)) << sizing.what;
         EXPECT_EQ(view()->getFrame()->getViewSize().getSize(), VSTGUI::CPoint(870, 692)) << sizing.what;
+        EXPECT_EQ(screen().getParentSize(), sizing.sizesItsWindow ? VSTGUI::CPoint(435, 346) : VSTGUI::CPoint(870, 692))
+            << sizing.what << ": the editor sizes the host's window only for a host that does not";
         view()->setZoom(1.0);
+        EXPECT_TRUE(sameRect(editor().getRect(), frontPanelWithBar())) << sizing.what;
+        EXPECT_EQ(screen().getParentSize(), VSTGUI::CPoint(435, 346)) << sizing.what;
+        editor().close();
+    }
+}
+
+// In a host's window that keeps its size, a zoom the host does not size the
+// window for is refused: the editor shows what it showed, the host is told
+// the size it had, and the bank keeps its zoom.
+TEST_F(InProcessEditor, ZoomThatNoWindowTakesLeavesTheEditorAsItWas)
+{
+    for (const SizingHost& sizing : kSizingHosts) {
+        host.resizesWindow = sizing.resizesWindow;
+        host.sizeWindowCanDo = sizing.canDo;
+        setZoomPercent(100);
+        ASSERT_TRUE(editor().open(hostWindow())) << sizing.what;
+        screen().setParentResizable(false);
+        host.clearCalls();
+        for (int notch = 0; notch < 5; ++notch)
+            screen().wheel(kOnZoomPercentage, 1.0f);
+        const bool zoomed = sizing.sizesItsWindow;
+        EXPECT_EQ(sizeRequests().size(), sizing.asked ? 5u : 0u) << sizing.what;
+        EXPECT_TRUE(sameRect(editor().getRect(), zoomed ? ERect{0, 0, 432, 543} : frontPanelWithBar()))
+            << sizing.what;
+        EXPECT_EQ(view()->getFrame()->getViewSize().getSize(),
+                  zoomed ? VSTGUI::CPoint(543, 432) : VSTGUI::CPoint(435, 346))
+            << sizing.what;
+        EXPECT_EQ(view()->getZoom(), zoomed ? 432.0 / 346 : 1.0) << sizing.what;
+        EXPECT_EQ(view()->getFrame()->getTransform().scaleY, view()->getZoom()) << sizing.what;
+        EXPECT_STREQ(view()->zoomButton->text, zoomed ? "125%" : "100%") << sizing.what;
+        EXPECT_EQ(zoomPercent(), zoomed ? 125 : 100) << sizing.what;
+        EXPECT_EQ(screen().getParentSize(), VSTGUI::CPoint(435, 346)) << sizing.what;
         editor().close();
     }
 }
@@ -186,28 +226,61 @@ TEST_F(InProcessEditor, StoredZoomReachesTheHostAfterTheOpen)
     }
 }
 
+// A zoom the bank keeps, in a host's window that keeps its size: the editor
+// opens at the window's size, and the bank keeps the zoom for a later open.
+TEST_F(InProcessEditor, StoredZoomInAWindowThatKeepsItsSizeOpensAtTheWindowsSize)
+{
+    setZoomPercent(200);
+    host.resizesWindow = false;
+    setHostWindowsKeepTheirSize(true);
+    host.clearCalls();
+    ASSERT_TRUE(editor().open(hostWindow()));
+    EXPECT_TRUE(sameRect(editor().getRect(), frontPanelWithBar()));
+    EXPECT_EQ(view()->getFrame()->getViewSize().getSize(), VSTGUI::CPoint(435, 346));
+    EXPECT_EQ(view()->getZoom(), 1.0);
+    EXPECT_STREQ(view()->zoomButton->text, "100%");
+    editor().idle();
+    editor().idle();
+    EXPECT_TRUE(host.callsOf({audioMasterSizeWindow, audioMasterCanDo}).empty()) << "no size to tell";
+    EXPECT_EQ(zoomPercent(), 200);
+    editor().close();
+
+    setHostWindowsKeepTheirSize(false);
+    host.clearCalls();
+    ASSERT_TRUE(editor().open(hostWindow()));
+    EXPECT_TRUE(host.callsOf({audioMasterSizeWindow, audioMasterCanDo}).empty()) << "nothing from inside the open";
+    EXPECT_EQ(screen().getParentSize(), VSTGUI::CPoint(870, 692)) << "the host's window took it at once";
+    EXPECT_TRUE(sameRect(editor().getRect(), frontPanelWithBar(2)));
+}
+
 // The zoom of a chunk reaches the open editor at its idle; this host closes
-// the editor while it sizes the window, with the zoom still on its way.
+// the editor while it answers the size request, with the zoom still on its
+// way, and then sizes its window or refuses.
 TEST_F(InProcessEditor, HostThatClosesTheEditorWhileItSizesTheWindow)
 {
     setZoomPercent(200);
     void* data = nullptr;
     const intptr_t size = instance->dispatch(effGetChunk, 0, 0, &data);
     std::vector<uint8_t> chunk(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
-    setZoomPercent(100);
-    ASSERT_TRUE(editor().open(hostWindow()));
-    host.duringCall = [&](const HostCall& call) {
-        if (call.opcode == audioMasterSizeWindow)
-            instance->dispatch(effEditClose);
-    };
-    instance->dispatch(effSetChunk, 0, size, chunk.data());
-    host.clearCalls();
-    editor().idle();
-    EXPECT_EQ(sizeRequests(), std::vector<HostCall>{sizeRequest(870, 692)});
-    EXPECT_FALSE(editorWrapper()->isOpen());
-    EXPECT_EQ(view(), nullptr);
-    host.duringCall = nullptr;
-    EXPECT_TRUE(editor().open(hostWindow()));
+    host.sizeWindowCanDo = 1;
+    for (bool resizes : {true, false}) {
+        host.resizesWindow = resizes;
+        setZoomPercent(100);
+        ASSERT_TRUE(editor().open(hostWindow()));
+        host.duringCall = [&](const HostCall& call) {
+            if (call.opcode == audioMasterSizeWindow)
+                instance->dispatch(effEditClose);
+        };
+        instance->dispatch(effSetChunk, 0, size, chunk.data());
+        host.clearCalls();
+        editor().idle();
+        EXPECT_EQ(sizeRequests(), std::vector<HostCall>{sizeRequest(870, 692)}) << resizes;
+        EXPECT_FALSE(editorWrapper()->isOpen()) << resizes;
+        EXPECT_EQ(view(), nullptr) << resizes;
+        host.duringCall = nullptr;
+        EXPECT_TRUE(editor().open(hostWindow())) << resizes;
+        editor().close();
+    }
 }
 
 // A view with a focus view, as a text field that takes typing would be.

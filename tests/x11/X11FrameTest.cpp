@@ -133,6 +133,23 @@ TEST_F(EmbeddedFrame, IsAChildOfTheHostsWindowOfItsSize)
     EXPECT_EQ(host->state(parent).onRoot.getSize(), CPoint(400, 250));
 }
 
+// The host's window does not take a size when a window manager holds it, or
+// when the host has destroyed it and the frame has not yet heard.
+TEST_F(EmbeddedFrame, HostsWindowThatDoesNotTakeTheSizeIsReported)
+{
+    host->holdTopLevelWindows();
+    EXPECT_FALSE(platform()->setParentSize(400, 250));
+    EXPECT_EQ(host->state(parent).onRoot.getSize(), CPoint(300, 200));
+    // Should the manager grant the request later, it grants the next too.
+    EXPECT_EQ(host->heldSizeRequests(), (std::vector<CPoint>{{400, 250}, {300, 200}}));
+
+    host->destroyWindow(parent);
+    EXPECT_FALSE(platform()->setParentSize(400, 250));
+    pumpEditors(*host);
+    EXPECT_FALSE(platform()->hasWindow());
+    EXPECT_FALSE(platform()->setParentSize(400, 250));
+}
+
 TEST_F(EmbeddedFrame, PointerButtonsWheelAndKeysReachTheViewsAsOnTheHeadlessFrame)
 {
     struct Step {

@@ -172,6 +172,27 @@ int TestHost::answerSelectionRequests()
     return answered;
 }
 
+void TestHost::holdTopLevelWindows()
+{
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+    xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+    sync();
+}
+
+std::vector<VSTGUI::CPoint> TestHost::heldSizeRequests()
+{
+    sync();
+    std::vector<VSTGUI::CPoint> sizes;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+        if ((event->response_type & 0x7f) == XCB_CONFIGURE_REQUEST) {
+            const auto& request = *reinterpret_cast<xcb_configure_request_event_t*>(event);
+            sizes.emplace_back(request.width, request.height);
+        }
+        free(event);
+    }
+    return sizes;
+}
+
 void TestHost::sync()
 {
     free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));

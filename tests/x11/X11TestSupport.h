@@ -78,6 +78,13 @@ public:
     void ownPrimary(xcb_window_t owner, std::string text);
     int answerSelectionRequests();
 
+    // As a window manager that keeps the top-level windows as they are: the
+    // requests to configure one come to this host, which leaves them
+    // unanswered. Windows made afterwards are not mapped either.
+    void holdTopLevelWindows();
+    // The sizes those requests asked for since the last call, in order.
+    std::vector<VSTGUI::CPoint> heldSizeRequests();
+
     // Everything sent has reached the server.
     void sync();
 

@@ -193,10 +193,29 @@ bool X11PlatformFrame::setParentSize(CCoord width, CCoord height)
 {
     if (!windowAlive)
         return false;
+    xcb_connection_t* c = connection->get();
+    constexpr uint16_t kExtentMask = XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;
     const uint32_t extent[] = {windowExtent(width), windowExtent(height)};
-    xcb_configure_window(connection->get(), parent, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, extent);
-    connection->flush();
-    return true;
+    // The host may have destroyed its window without our having heard yet.
+    xcb_generic_error_t* error = xcb_request_check(c, xcb_configure_window_checked(c, parent, kExtentMask, extent));
+    if (error) {
+        free(error);
+        return false;
+    }
+    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, parent), &error);
+    free(error);
+    if (!geometry)
+        return false;
+    const bool taken = geometry->width == extent[0] && geometry->height == extent[1];
+    if (!taken) {
+        // A window manager or the host had the request redirected to it: if
+        // it grants it later, this one, granted after, undoes it.
+        const uint32_t kept[] = {geometry->width, geometry->height};
+        xcb_configure_window(c, parent, kExtentMask, kept);
+        connection->flush();
+    }
+    free(geometry);
+    return taken;
 }
 
 bool X11PlatformFrame::getSize(CRect& outSize) const

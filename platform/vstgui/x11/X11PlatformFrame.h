@@ -34,6 +34,10 @@ public:
     // Resizes the window of ours; the host's window stays as it is.
     bool setSize(const CRect& size) override;
     bool getSize(CRect& size) const override;
+    // True when the host's window has the size once the server has handled
+    // the request: false when it is gone, or when a window manager or the
+    // host holds its size (it is then asked back to the size it has).
+    bool setParentSize(CCoord width, CCoord height) override;
     bool getCurrentMousePosition(CPoint& position) const override;
     bool getCurrentMouseButtons(CButtonState& buttons) const override;
     bool invalidRect(const CRect& rect) override;
@@ -43,10 +47,6 @@ public:
     COffscreenContext* createOffscreenContext(CCoord width, CCoord height, double scaleFactor = 1.0) override;
     // The window goes at once; later calls do nothing.
     void onFrameClosed() override;
-
-    // The host's window to `width` x `height` too, as a Linux editor does
-    // when its size changes (beside telling the host); false when it is gone.
-    bool setParentSize(CCoord width, CCoord height);
 
     uint32_t getWindow() const { return window; }
     // False once the window is gone: the frame closed, or the host destroyed
