@@ -28,10 +28,15 @@ PangoLayout* makeLayout(cairo_t* cairo, const CFontDesc& font, std::string_view 
                         int32_t weight = 0)
 {
     PangoLayout* layout = pango_cairo_create_layout(cairo);
-    // Unhinted metrics, so that a line measures the same at every zoom.
+    // Unhinted metrics, so that a line measures the same at every zoom, and
+    // unhinted outlines to match them: cairo bounds the drawing of glyphs
+    // that overlap (a kerned pair such as "PA") by their metrics, so an
+    // outline that hinting has stretched beyond them loses the rows outside.
+    // The desktop's hinting settings thus change nothing either.
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
     cairo_font_options_destroy(options);
     pango_layout_context_changed(layout);
