@@ -4,7 +4,9 @@
 // socket, a device or a folder as well as a file. None of them may keep the
 // host waiting (a FIFO's open waits for a writer, its read for data), so
 // only regular files are read, and only a regular file, or nothing, is
-// replaced. Symbolic links are followed: a link to a regular file is one.
+// replaced. Symbolic links are followed for the check: a link to a regular
+// file is read through, but replacing it puts the new file in the link's
+// place.
 #pragma once
 
 #include <cerrno>
