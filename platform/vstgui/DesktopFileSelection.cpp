@@ -52,21 +52,14 @@ std::vector<std::string> zenityFileSelectionArguments(const FileSelectorRequest&
             filter += extension.getDescription() + " | ";
         arguments.push_back(filter + "*." + extension.getExtension());
     }
-    if (attachTo) {
-        arguments.push_back("--modal");
-        arguments.push_back("--attach=" + std::to_string(attachTo));
-    }
+    addAttachment(arguments, DialogProgram::Zenity, attachTo);
     return arguments;
 }
 
 std::vector<std::string> kdialogFileSelectionArguments(const FileSelectorRequest& request, uint32_t attachTo)
 {
     std::vector<std::string> arguments = {"kdialog"};
-    // Attached, kdialog's dialogs are modal for the window by themselves.
-    if (attachTo) {
-        arguments.push_back("--attach");
-        arguments.push_back(std::to_string(attachTo));
-    }
+    addAttachment(arguments, DialogProgram::Kdialog, attachTo);
     if (!request.title.empty()) {
         arguments.push_back("--title");
         arguments.push_back(request.title);

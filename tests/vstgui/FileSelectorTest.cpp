@@ -3,7 +3,7 @@
 // test's own, first on the PATH, or replaced by a script through the hook.
 #include "CNewFileSelector.h"
 #include "ScopedEnvironment.h"
-#include "ZenityFileSelection.h"
+#include "DesktopFileSelection.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +107,7 @@ TEST(ZenityOutput, OnePathOnExitStatusZeroAndNothingOtherwise)
         {255, "", std::nullopt},
     };
     for (const OutputCase& c : cases)
-        EXPECT_EQ(zenityChosenPath(c.status, c.output), c.path) << c.status << " " << c.output;
+        EXPECT_EQ(dialogChosenPath(c.status, c.output), c.path) << c.status << " " << c.output;
 }
 
 // --- the selector with the hook in the dialog's place ---
