@@ -108,8 +108,9 @@ public:
     int64_t createPresetBlob(uint8_t** out) const;
     int64_t createBankBlob(uint8_t** out) const;
     // The records of an image whose header is already in host order, read
-    // within `recordBytes`. A refused image leaves the presets as they were;
-    // the answer tells whether the image was taken.
+    // within `recordBytes`. A refused image leaves the presets as they were,
+    // and a refused bank its zoom and option17 too; the answer tells whether
+    // the image was taken.
     bool parsePresetRecords(const void* records, std::size_t recordBytes, const KLVPresetBlobHeader* header,
                             bool swapRecords);
     bool parseBankRecords(const void* records, std::size_t recordBytes, const KLVPresetBlobHeader* header,

@@ -162,11 +162,6 @@ bool KLVPresetManager::parseBankRecords(const void* records, std::size_t recordB
     Lock lock(mutex);
     if (header->numRecords < 0)
         return false;
-    // These two travel with the bank and stay even when its presets are refused.
-    option17 = header->option17;
-    if (header->zoomPercent > 0 && header->zoomPercent <= kMaxZoomPercent)
-        zoomPercent = header->zoomPercent;
-
     const KLVPresetBank before = workingBank;
     auto inBank = [](int32_t preset) { return preset >= 0 && preset < kNumPresets; };
     const bool taken = readRecords(
@@ -187,6 +182,11 @@ bool KLVPresetManager::parseBankRecords(const void* records, std::size_t recordB
         workingBank = before;
         return false;
     }
+    // These two travel with the bank, so only a bank that is taken brings
+    // them: a refused one leaves the session as it was.
+    option17 = header->option17;
+    if (header->zoomPercent > 0 && header->zoomPercent <= kMaxZoomPercent)
+        zoomPercent = header->zoomPercent;
     currentPreset = inBank(header->presetIndex) ? header->presetIndex : 0;
     compareBuffer = storedBank[currentPreset];
     return true;

@@ -6,6 +6,7 @@
 #include <glib/gstdio.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace macos {
@@ -23,9 +24,6 @@ std::mutex& storeMutex()
 // In the maker's folder rather than directly in the configuration folder:
 // the domains of the user defaults are the hosts' program names.
 const char* const kStoreFolder = "/KLV/preferences/";
-
-// Far more than the slots and options take; a larger file is not ours.
-constexpr std::size_t kMaxFileBytes = 1 << 20;
 
 const char* groupOf(PreferenceType type)
 {
@@ -51,18 +49,68 @@ std::string configurationFolder()
     return {};
 }
 
-enum class KeyFileState { Loaded, Missing, Unusable };
+enum class StoreFileState { Read, Missing, TooLarge, Unusable };
 
-// The domain's key file as it is on disk. Anything but a regular file in its
-// place (a FIFO, a folder) is unusable, and is neither waited for nor read.
-KeyFileState loadKeyFile(GKeyFile* file, const std::string& path, GKeyFileFlags flags)
+// The domain's file as it is on disk. Anything but a regular file in its
+// place (a FIFO, a folder) is unusable, and is neither waited for nor read;
+// nor is a file too large.
+StoreFileState readStoreFile(const std::string& path, std::string& contents)
 {
-    std::string contents;
-    const FileResult read = readRegularFile(path, kMaxFileBytes, contents);
-    if (!read.ok())
-        return read.missing() ? KeyFileState::Missing : KeyFileState::Unusable;
-    return g_key_file_load_from_data(file, contents.data(), contents.size(), flags, nullptr) ? KeyFileState::Loaded
-                                                                                            : KeyFileState::Unusable;
+    const FileResult read = readRegularFile(path, kMaxPreferenceFileBytes, contents);
+    if (read.ok())
+        return StoreFileState::Read;
+    if (read.missing())
+        return StoreFileState::Missing;
+    return read.failure == FileResult::Failure::TooLarge ? StoreFileState::TooLarge : StoreFileState::Unusable;
+}
+
+bool parseKeyFile(GKeyFile* file, const std::string& contents, GKeyFileFlags flags)
+{
+    return g_key_file_load_from_data(file, contents.data(), contents.size(), flags, nullptr);
+}
+
+bool isOurGroup(const char* group)
+{
+    for (PreferenceType type : {PreferenceType::Data, PreferenceType::String, PreferenceType::Double})
+        if (std::strcmp(group, groupOf(type)) == 0)
+            return true;
+    return false;
+}
+
+enum class Keep { Everything, OnlyOurGroups };
+
+// The text of the key file `contents` with the key set, or false when the
+// contents are no key file. Keeping only our groups drops the comments too.
+bool withValue(const std::string& contents, Keep keep, const std::string& key, PreferenceType type,
+               const std::string& text, std::string& written)
+{
+    GKeyFile* file = g_key_file_new();
+    const bool parsed =
+        parseKeyFile(file, contents, keep == Keep::Everything ? G_KEY_FILE_KEEP_COMMENTS : G_KEY_FILE_NONE);
+    if (parsed) {
+        if (keep == Keep::OnlyOurGroups) {
+            gchar** groups = g_key_file_get_groups(file, nullptr);
+            for (gchar** group = groups; *group; ++group)
+                if (!isOurGroup(*group))
+                    g_key_file_remove_group(file, *group, nullptr);
+            g_strfreev(groups);
+        }
+        // A key holds one value: storing it under one type removes the
+        // others. Under its own type it is replaced where it stands: taken
+        // out and set again, it would go to the end of its group, below the
+        // blank line that parts the group from the next, and the file would
+        // keep one more blank line with every write.
+        for (PreferenceType other : {PreferenceType::Data, PreferenceType::String, PreferenceType::Double})
+            if (other != type)
+                g_key_file_remove_key(file, groupOf(other), key.c_str(), nullptr);
+        g_key_file_set_value(file, groupOf(type), key.c_str(), text.c_str());
+        gsize length = 0;
+        gchar* data = g_key_file_to_data(file, &length, nullptr);
+        written.assign(data ? data : "", length);
+        g_free(data);
+    }
+    g_key_file_free(file);
+    return parsed;
 }
 
 }  // namespace
@@ -83,9 +131,10 @@ std::optional<std::string> readPreference(const std::string& domain, const std::
     if (path.empty())
         return std::nullopt;
     std::lock_guard<std::mutex> lock(storeMutex());
+    std::string contents;
     GKeyFile* file = g_key_file_new();
     std::optional<std::string> value;
-    if (loadKeyFile(file, path, G_KEY_FILE_NONE) == KeyFileState::Loaded) {
+    if (readStoreFile(path, contents) == StoreFileState::Read && parseKeyFile(file, contents, G_KEY_FILE_NONE)) {
         if (gchar* text = g_key_file_get_value(file, groupOf(type), key.c_str(), nullptr)) {
             value = text;
             g_free(text);
@@ -107,22 +156,25 @@ bool writePreference(const std::string& domain, const std::string& key, Preferen
     if (!haveFolder)
         return false;
 
-    GKeyFile* file = g_key_file_new();
-    // A missing file starts empty; an unusable one must not be replaced.
-    if (loadKeyFile(file, path, G_KEY_FILE_KEEP_COMMENTS) == KeyFileState::Unusable) {
-        g_key_file_free(file);
+    std::string contents;
+    const StoreFileState state = readStoreFile(path, contents);
+    // An unusable file must not be replaced. A missing file starts empty,
+    // and so does one too large, whose values no reader gets any more.
+    if (state == StoreFileState::Unusable)
         return false;
-    }
-    // A key holds one value: storing it under one type removes the others.
-    for (PreferenceType other : {PreferenceType::Data, PreferenceType::String, PreferenceType::Double})
-        g_key_file_remove_key(file, groupOf(other), key.c_str(), nullptr);
-    g_key_file_set_value(file, groupOf(type), key.c_str(), text.c_str());
-    gsize length = 0;
-    gchar* contents = g_key_file_to_data(file, &length, nullptr);
-    g_key_file_free(file);
-    const bool saved = contents && replaceRegularFile(path, contents, length).ok();
-    g_free(contents);
-    return saved;
+    std::string written;
+    if (!withValue(contents, Keep::Everything, key, type, text, written))
+        return false;
+    // What is written must be readable: past the limit, the comments and the
+    // groups of others go, then our other keys; a value that cannot fit at
+    // all is not written.
+    if (written.size() > kMaxPreferenceFileBytes)
+        withValue(contents, Keep::OnlyOurGroups, key, type, text, written);
+    if (written.size() > kMaxPreferenceFileBytes)
+        withValue({}, Keep::Everything, key, type, text, written);
+    if (written.size() > kMaxPreferenceFileBytes)
+        return false;
+    return replaceRegularFile(path, written.data(), written.size()).ok();
 }
 
 }  // namespace macos

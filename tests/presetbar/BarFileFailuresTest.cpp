@@ -7,6 +7,7 @@
 #include "KLVParameterTable.h"
 #include "KLVPresetBarEditor.h"
 #include "NotAFile.h"
+#include "PresetBarMenuButton.h"
 #include "ScopedEnvironment.h"
 #include "ScopedWatchdog.h"
 
@@ -62,13 +63,15 @@ protected:
         dialogs.requests.clear();
         current();
         bankBefore = manager->workingBank;
+        zoomBefore = manager->zoomPercent;
+        option17Before = manager->option17;
         takeSent();
     }
 
     std::string inFolder(const std::string& name) const { return folder.path() + "/" + name; }
 
-    // One alert that says the file and the reason, the bank's values as they
-    // were and the last good folder and names kept.
+    // One alert that says the file and the reason, the bank's values, zoom
+    // and option17 as they were and the last good folder and names kept.
     void expectRefusal(const std::string& action, const std::string& path, const std::vector<std::string>& reasons)
     {
         ASSERT_EQ(alerts.shown.size(), 1u);
@@ -82,6 +85,9 @@ protected:
 
         std::lock_guard lock(manager->bankLock());
         EXPECT_EQ(std::memcmp(&bankBefore, &manager->workingBank, sizeof bankBefore), 0);
+        EXPECT_EQ(manager->zoomPercent, zoomBefore);
+        EXPECT_EQ(manager->option17, option17Before);
+        EXPECT_STREQ(bar().zoomButton->text, "100%");
         EXPECT_EQ(std::string(manager->folder), goodFolder.path() + "/");
         EXPECT_STREQ(manager->bankFileName, "good.klb");
         EXPECT_STREQ(manager->presetFileName, "good.klv");
@@ -90,6 +96,8 @@ protected:
     ScopedTemporaryFolder folder{"klv-bar-failures"};
     ScopedTemporaryFolder goodFolder{"klv-bar-good"};
     KLVPresetBank bankBefore{};
+    int32_t zoomBefore = 0;
+    int32_t option17Before = 0;
 };
 
 std::string reasonOf(int error)
@@ -175,6 +183,16 @@ struct LoadFailure {
     std::vector<std::string> reasons;  // with %s for the kind's name
 };
 
+// A file of ours whose header asks for 200 % and another option17.
+std::vector<char> withOtherOptions(std::vector<char> bytes)
+{
+    const int32_t option17 = 0x1717;
+    const int32_t zoomPercent = 200;
+    std::memcpy(bytes.data() + 29, &option17, sizeof option17);
+    std::memcpy(bytes.data() + 33, &zoomPercent, sizeof zoomPercent);
+    return bytes;
+}
+
 std::string withKind(const std::string& reason, const char* kind)
 {
     const std::size_t at = reason.find("%s");
@@ -217,12 +235,23 @@ TEST_F(PresetBarFileFailures, ALoadThatFailsSaysWhyAndKeepsTheBank)
          },
          {"Not a valid KLV %s file"}},
         {"a value out of range", [](const std::string& f, const std::string& good, const std::string&) {
-             auto bytes = contentsOf(good);
+             auto bytes = withOtherOptions(contentsOf(good));
              const float outOfRange = 1.5f;
              // The value of the first parameter record, behind the header and the name record.
              std::memcpy(bytes.data() + 41 + 168 + 24, &outOfRange, sizeof outOfRange);
              write(f + "/damaged", bytes);
              return f + "/damaged";
+         },
+         {"Not a valid KLV %s file"}},
+        {"a payload size that ends inside the last record",
+         [](const std::string& f, const std::string& good, const std::string&) {
+             auto bytes = withOtherOptions(contentsOf(good));
+             int32_t payloadSize;
+             std::memcpy(&payloadSize, bytes.data() + 21, sizeof payloadSize);
+             payloadSize -= 8;
+             std::memcpy(bytes.data() + 21, &payloadSize, sizeof payloadSize);
+             write(f + "/cut", bytes);
+             return f + "/cut";
          },
          {"Not a valid KLV %s file"}},
         {"a file larger than any of ours", [](const std::string& f, const std::string& good, const std::string&) {

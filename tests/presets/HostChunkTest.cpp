@@ -101,11 +101,13 @@ TEST_F(HostChunkTest, TheZoomMessageFollowsTheHeaderWithinItsBounds)
     }
 }
 
-TEST_F(HostChunkTest, ABadValueKeepsTheBankButTakesOptionsSendsAndCommits)
+TEST_F(HostChunkTest, ABadValueKeepsTheBankAndItsOptionsButSendsAndCommits)
 {
     RecordingMasterController master;
     KLVPresetManager& manager = *master.manager;
     std::lock_guard bank(manager.bankLock());  // as the preset bar reads the fields
+    manager.option17 = 4;
+    manager.zoomPercent = 150;
     manager.currentPreset = 2;
     manager.storeParameter(kParamDecay, 0.03);
     const KLVPresetBank before = manager.workingBank;
@@ -114,7 +116,9 @@ TEST_F(HostChunkTest, ABadValueKeepsTheBankButTakesOptionsSendsAndCommits)
     manager.setChunk(chunk.data(), static_cast<int>(chunk.size()));
     EXPECT_EQ(std::memcmp(before.data(), manager.workingBank.data(), sizeof before), 0);
     EXPECT_EQ(manager.currentPreset, 2);
-    EXPECT_EQ(master.messages, (Messages{{kParamIdOption17, 8.0}, {kParamIdZoom, 3.0}}));
+    EXPECT_EQ(manager.option17, 4);
+    EXPECT_EQ(manager.zoomPercent, 150);
+    EXPECT_EQ(master.messages, (Messages{{kParamIdOption17, 4.0}, {kParamIdZoom, 1.5}})) << "the options it kept";
     EXPECT_EQ(manager.editedFlags[2], 0);
     EXPECT_EQ(manager.storedBank[2].values[kParamDecay], 0.03f);
 }

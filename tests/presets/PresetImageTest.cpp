@@ -125,6 +125,8 @@ TEST_F(PresetImageTest, BankParserTakesOrRefusesWholeImages)
         std::lock_guard bank(manager.bankLock());  // as the preset bar reads the fields
         manager.currentPreset = 2;
         manager.storeParameter(kParamDamp, 0.33);  // an edit the refusal must keep
+        manager.option17 = 5;
+        manager.zoomPercent = 90;
         const KLVPresetBank before = manager.workingBank;
         const KLVPreset compareBefore = manager.compareBuffer;
 
@@ -132,8 +134,8 @@ TEST_F(PresetImageTest, BankParserTakesOrRefusesWholeImages)
         b.header(0x38, 10, 9, 424 + 32, 77, 180).preset(9, "Nine", kDefaults);
         b.parameterRecord(c.recordPreset, c.parameter, c.value);
         EXPECT_EQ(parseImage(manager, b.data, kPresetBlobKindBank), c.taken) << c.what;
-        EXPECT_EQ(manager.option17, 77) << c.what << ": the header's option17 is taken either way";
-        EXPECT_EQ(manager.zoomPercent, 180) << c.what << ": and its zoom";
+        EXPECT_EQ(manager.option17, c.taken ? 77 : 5) << c.what << ": the header's option17 comes with the bank";
+        EXPECT_EQ(manager.zoomPercent, c.taken ? 180 : 90) << c.what << ": and its zoom";
         if (c.taken) {
             EXPECT_STREQ(manager.workingBank[9].name, "Nine") << c.what;
             EXPECT_EQ(manager.currentPreset, 9) << c.what;

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <filesystem>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -95,6 +97,30 @@ TEST_F(SettingsTest, AnEndingInstanceWritesItsPathsAndOptions)
     EXPECT_EQ(NSUserDefaults::standardUserDefaults()->doubleForKey("KLV Tessarune: 45"), 1.0);
     EXPECT_EQ(readHintsOption(), 1);
     EXPECT_EQ(readZoomOption(), 100);
+}
+
+TEST_F(SettingsTest, SessionsThatStoreTheSameSlotLeaveTheSameFiles)
+{
+    const std::string files[] = {macos::preferenceFilePath(KLVPresetManager::kPreferencesDomain),
+                                 macos::preferenceFilePath(NSUserDefaults::standardUserDefaults()->domain())};
+    std::vector<std::string> first;
+    // Each instance stores slot A twice, and writes its paths and options as it ends.
+    for (int session = 0; session < 6; ++session) {
+        {
+            KLVPresetManager manager(nullptr);
+            manager.storeMemoA();
+            manager.storeMemoA();
+        }
+        for (std::size_t f = 0; f < std::size(files); ++f) {
+            std::ifstream file(files[f], std::ios::binary);
+            const std::string bytes(std::istreambuf_iterator<char>(file), {});
+            ASSERT_FALSE(bytes.empty()) << files[f];
+            if (session == 0)
+                first.push_back(bytes);
+            EXPECT_EQ(bytes.size(), first[f].size()) << files[f] << " after session " << session;
+            EXPECT_TRUE(bytes == first[f]) << files[f] << " after session " << session;
+        }
+    }
 }
 
 TEST_F(SettingsTest, StartUpReadsTheOptionsByTheirRules)

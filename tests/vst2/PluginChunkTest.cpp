@@ -1,9 +1,12 @@
 // The instance's state as the host saves it with its project and restores it.
 #include "PluginFixture.h"
 
+#include "KLVHostChunk.h"
 #include "KLVParameterTable.h"
 
+#include <cstddef>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -23,6 +26,21 @@ std::vector<uint8_t> chunkOf(PluginInstance& instance, int32_t isPreset = 0)
 intptr_t loadChunk(PluginInstance& instance, std::vector<uint8_t> chunk, int32_t isPreset = 0)
 {
     return instance.dispatch(effSetChunk, isPreset, static_cast<intptr_t>(chunk.size()), chunk.data());
+}
+
+// Where a chunk's fields lie: three words of its bank image's header, and
+// the value of preset 0's Damp.
+constexpr std::size_t kChunkPayloadSizeAt = kHostChunkPrefixSize + offsetof(KLVPresetBlobHeader, payloadSize);
+constexpr std::size_t kChunkOption17At = kHostChunkPrefixSize + offsetof(KLVPresetBlobHeader, option17);
+constexpr std::size_t kChunkZoomAt = kHostChunkPrefixSize + offsetof(KLVPresetBlobHeader, zoomPercent);
+constexpr std::size_t kChunkDampAt = kHostChunkMinSize + sizeof(KLVNameRecord) +
+                                     kParamDamp * sizeof(KLVParameterRecord) + offsetof(KLVParameterRecord, value);
+constexpr int32_t kBankPayloadSize = kBankImageSize - int32_t{sizeof(KLVPresetBlobHeader)};
+
+template <typename Field>
+void put(std::vector<uint8_t>& bytes, std::size_t at, Field field)
+{
+    std::memcpy(bytes.data() + at, &field, sizeof field);
 }
 
 TEST_F(PluginChunk, BankAndProgramRequestsGetTheSameChunkOf7257Bytes)
@@ -77,6 +95,38 @@ TEST_F(PluginChunk, ChunkWithoutDataAnswersMinusOne)
 {
     EXPECT_EQ(instance->dispatch(effSetChunk, 0, 7257, nullptr), -1);
     EXPECT_TRUE(host.callsOf({audioMasterAutomate}).empty());
+}
+
+// Chunks whose header asks for 200 % and another option17: one whose
+// presets are refused leaves what the host keeps byte for byte as it was,
+// and one that is taken brings the header's zoom and option17 with them.
+TEST_F(PluginChunk, OnlyAChunkThatIsTakenBringsItsZoomAndOption17)
+{
+    struct ChunkCase {
+        const char* what;
+        std::function<void(std::vector<uint8_t>&)> change;
+        bool taken;
+    };
+    const ChunkCase cases[] = {
+        {"a value out of range", [](std::vector<uint8_t>& c) { put(c, kChunkDampAt, 1.5f); }, false},
+        {"a payload size that ends inside the last record",
+         [](std::vector<uint8_t>& c) { put(c, kChunkPayloadSizeAt, kBankPayloadSize - 8); }, false},
+        {"nothing wrong", [](std::vector<uint8_t>& c) { put(c, kChunkDampAt, 0.75f); }, true},
+    };
+    for (const ChunkCase& c : cases) {
+        RecordingHost otherHost;
+        std::unique_ptr<PluginInstance> target = createInstance(otherHost);
+        ASSERT_TRUE(target);
+        target->setParameter(2, 0.4f);
+        const std::vector<uint8_t> before = chunkOf(*target);
+        std::vector<uint8_t> chunk = before;
+        put(chunk, kChunkZoomAt, int32_t{200});
+        put(chunk, kChunkOption17At, int32_t{0x1717});
+        c.change(chunk);
+        EXPECT_EQ(loadChunk(*target, chunk), 0) << c.what;
+        EXPECT_EQ(chunkOf(*target), c.taken ? chunk : before) << c.what;
+        EXPECT_EQ(target->getParameter(kParamDamp), c.taken ? 0.75f : 0.25f) << c.what;
+    }
 }
 
 TEST_F(PluginChunk, ChunkRequestWithoutAPointerAnswersZero)

@@ -39,16 +39,21 @@ void EditorInWindow::SetUp()
     std::string why;
     if (!XvfbServer::start(why))
         GTEST_SKIP() << why;
+    ASSERT_NO_FATAL_FAILURE(loadPlugin());
+    hand = std::make_unique<TestHost>();
+    ASSERT_TRUE(hand->isConnected());
+    // So that the pointer enters the editor only when a test moves it there.
+    hand->moveTo(1200, 780);
+}
+
+void EditorInWindow::loadPlugin()
+{
     std::string error;
     library = VstPluginLibrary::open(KLV_PLUGIN_PATH, error);
     ASSERT_TRUE(library) << error;
     AEffect* effect = host.create([&](audioMasterCallback callback) { return library->createEffect(callback); });
     ASSERT_TRUE(effect);
     instance = std::make_unique<PluginInstance>(effect);
-    hand = std::make_unique<TestHost>();
-    ASSERT_TRUE(hand->isConnected());
-    // So that the pointer enters the editor only when a test moves it there.
-    hand->moveTo(1200, 780);
 }
 
 void EditorInWindow::TearDown()

@@ -29,6 +29,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The plug-in loaded and one instance made on the recording host, as
+    // SetUp does; again after both are reset, as the host's next session.
+    void loadPlugin();
     // In the host's window, sized as the editor asks before it opens.
     bool openEditor();
     VstHostEditor editor() const { return instance->editor(); }
