@@ -24,7 +24,8 @@ protected:
 
 // Names `parent` for the dialogs that this thread runs until the scope ends;
 // scopes nest. A dialog run on another thread, or outside every scope,
-// belongs to no window.
+// belongs to no window; while one thread has a parent named, a scope opened
+// on another names nothing.
 class ScopedDialogParent {
 public:
     explicit ScopedDialogParent(DialogParent* parent);
@@ -33,7 +34,8 @@ public:
     ScopedDialogParent& operator=(const ScopedDialogParent&) = delete;
 
 private:
-    DialogParent* previous;
+    DialogParent* previous = nullptr;
+    bool naming = false;
 };
 
 // The parent named on this thread now; null when none is.
