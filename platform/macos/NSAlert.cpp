@@ -1,5 +1,7 @@
 #include "NSAlert.h"
 
+#include "AlertArguments.h"
+#include "DialogProgram.h"
 #include "RunProgram.h"
 
 #include <cstdio>
@@ -29,20 +31,15 @@ long NSAlert::runModal()
         presenter(*this);
         return NSAlertFirstButtonReturn;
     }
-    std::string text = message;
-    if (!informative.empty())
-        text += "\n\n" + informative;
     if (haveDesktopDisplay()) {
-        const char* kind = alertStyle == NSAlertStyleInformational ? "--info"
-                           : alertStyle == NSAlertStyleCritical    ? "--error"
-                                                                   : "--warning";
-        std::vector<std::string> arguments = {"zenity", kind, "--no-markup", "--no-wrap", "--text=" + text};
-        if (!buttons.empty())
-            arguments.push_back("--ok-label=" + buttons.front());
-        if (runProgram(arguments) != 127)
+        const DialogAnswer answer = runDialogProgram([this](DialogProgram program, uint32_t attachTo) {
+            return program == DialogProgram::Kdialog ? kdialogAlertArguments(*this, attachTo)
+                                                     : zenityAlertArguments(*this, attachTo);
+        });
+        if (answer.status != kProgramCouldNotStart)
             return NSAlertFirstButtonReturn;
     }
-    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fprintf(stderr, "%s\n", alertText(*this).c_str());
     return NSAlertFirstButtonReturn;
 }
 

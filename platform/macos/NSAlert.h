@@ -1,5 +1,7 @@
-// An application-modal alert. With a display it shows through zenity;
-// without one its texts go to standard error.
+// An application-modal alert. With a display it shows through the desktop's
+// dialog program (DialogProgram.h), attached to the host's window when it is
+// run from an editor in one; without a display, or without a program that
+// can start, its texts go to standard error.
 #pragma once
 
 #include <functional>

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,7 +14,7 @@ extern char** environ;
 
 namespace {
 
-constexpr int kCouldNotStart = 127;
+constexpr int kCouldNotStart = kProgramCouldNotStart;
 
 // The argument vector as exec takes it, pointing into `arguments`.
 std::vector<char*> argumentVector(const std::vector<std::string>& arguments)
@@ -24,13 +26,36 @@ std::vector<char*> argumentVector(const std::vector<std::string>& arguments)
     return argv;
 }
 
+bool isHostLibrarySetting(const char* entry)
+{
+    for (const char* name : {"LD_LIBRARY_PATH=", "LD_PRELOAD="}) {
+        if (std::strncmp(entry, name, std::strlen(name)) == 0)
+            return true;
+    }
+    return false;
+}
+
+// This process's environment as exec takes it, without the host's library
+// settings; it points into `environ`, which stays as it is.
+std::vector<char*> childEnvironment()
+{
+    std::vector<char*> envp;
+    for (char** entry = environ; entry && *entry; ++entry) {
+        if (!isHostLibrarySetting(*entry))
+            envp.push_back(*entry);
+    }
+    envp.push_back(nullptr);
+    return envp;
+}
+
 // Starts the program; with `actions` its standard output goes where they say.
 bool spawnProgram(const std::vector<std::string>& arguments, const posix_spawn_file_actions_t* actions, pid_t& child)
 {
     if (arguments.empty())
         return false;
     std::vector<char*> argv = argumentVector(arguments);
-    return posix_spawnp(&child, argv[0], actions, nullptr, argv.data(), environ) == 0;
+    std::vector<char*> envp = childEnvironment();
+    return posix_spawnp(&child, argv[0], actions, nullptr, argv.data(), envp.data()) == 0;
 }
 
 int waitForProgram(pid_t child)
@@ -45,10 +70,21 @@ int waitForProgram(pid_t child)
     return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
 
-void readAll(int fd, std::string& into)
+// Reads until the program closes its end; while nothing arrives,
+// `whileRunning` is called at its interval.
+void readAll(int fd, std::string& into, pid_t child, const WhileProgramRuns& whileRunning)
 {
     char buffer[4096];
     for (;;) {
+        if (whileRunning) {
+            pollfd reader{fd, POLLIN, 0};
+            const int ready = poll(&reader, 1, kWhileRunningInterval);
+            if (ready == 0 || (ready < 0 && errno == EINTR)) {
+                if (ready == 0)
+                    whileRunning(child);
+                continue;
+            }
+        }
         const ssize_t got = read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
@@ -71,6 +107,12 @@ int runProgram(const std::vector<std::string>& arguments)
 
 int runProgram(const std::vector<std::string>& arguments, std::string& standardOutput)
 {
+    return runProgram(arguments, standardOutput, {});
+}
+
+int runProgram(const std::vector<std::string>& arguments, std::string& standardOutput,
+               const WhileProgramRuns& whileRunning)
+{
     standardOutput.clear();
     // Both ends close on exec: another program started meanwhile on another
     // thread must not hold the pipe open.
@@ -85,7 +127,7 @@ int runProgram(const std::vector<std::string>& arguments, std::string& standardO
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (started)
-        readAll(pipeEnds[0], standardOutput);
+        readAll(pipeEnds[0], standardOutput, child, whileRunning);
     close(pipeEnds[0]);
     return started ? waitForProgram(child) : kCouldNotStart;
 }
@@ -97,6 +139,7 @@ int startProgram(const std::vector<std::string>& arguments)
     // Made before the fork: in the child of a threaded process nothing may
     // allocate.
     std::vector<char*> argv = argumentVector(arguments);
+    std::vector<char*> envp = childEnvironment();
     const pid_t middle = fork();
     if (middle < 0)
         return kCouldNotStart;
@@ -105,7 +148,7 @@ int startProgram(const std::vector<std::string>& arguments)
         // system's init, which reaps it; the spawn's answer says whether it
         // could start.
         pid_t program = 0;
-        _exit(posix_spawnp(&program, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? 0 : kCouldNotStart);
+        _exit(posix_spawnp(&program, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0 ? 0 : kCouldNotStart);
     }
     return waitForProgram(middle) == 0 ? 0 : kCouldNotStart;
 }

@@ -1,6 +1,6 @@
 #include "CNewFileSelector.h"
 
-#include "ZenityFileSelection.h"
+#include "DesktopFileSelection.h"
 
 #include <cstdio>
 #include <utility>
@@ -88,7 +88,7 @@ bool CNewFileSelector::runModal()
     selectedFiles.clear();
     // A copy: the dialog may install another runner while it is open.
     const FileSelectorRunner runner = installedRunner();
-    const std::optional<std::string> chosen = runner ? runner(request) : runZenityFileSelection(request);
+    const std::optional<std::string> chosen = runner ? runner(request) : runDesktopFileSelection(request);
     if (chosen && isUsablePath(*chosen))
         selectedFiles.push_back(*chosen);
     return !selectedFiles.empty();

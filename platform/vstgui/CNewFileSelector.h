@@ -4,8 +4,8 @@
 // one, or one that holds a line break, is refused, never cut.
 //
 // The dialog itself is a replaceable hook. Until another is installed the
-// desktop's runs (zenity, see ZenityFileSelection.h); tests install a script
-// that answers a path or a cancel.
+// desktop's runs (zenity or kdialog, see DesktopFileSelection.h); tests
+// install a script that answers a path or a cancel.
 #pragma once
 
 #include "CBaseObject.h"

@@ -1,17 +1,22 @@
 // The file selector: the dialog it asks the desktop for, what it takes back,
-// and what it refuses. The desktop's dialog is played by a zenity of the
-// test's own, first on the PATH, or replaced by a script through the hook.
+// and what it refuses. The desktop's dialog is played by a zenity (or a
+// kdialog) of the test's own, first on the PATH, or replaced by a script
+// through the hook.
 #include "CNewFileSelector.h"
+#include "DesktopFileSelection.h"
+#include "DialogParent.h"
+#include "FakeDialogProgram.h"
 #include "ScopedEnvironment.h"
-#include "ZenityFileSelection.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/types.h>
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace VSTGUI;
@@ -43,54 +48,105 @@ FileSelectorRequest saveRequest(const std::string& folder, const std::string& na
     return request;
 }
 
-TEST(ZenityArguments, OpenAndSaveDialogs)
+// The dialogs as zenity and kdialog take them, alone or attached to a host's
+// window (an X window id, given in decimal).
+TEST(DialogArguments, OpenAndSaveDialogsForZenityAndKdialog)
 {
     ScopedEnvironmentVariable home("HOME", "/home/tester");
+    FileSelectorRequest twoKinds = openRequest("/srv/presets");
+    twoKinds.extensions.emplace_back("KLV Preset", "klv");
     struct ArgumentCase {
         const char* name;
         FileSelectorRequest request;
-        Arguments arguments;
+        uint32_t attachTo;
+        Arguments zenity;
+        Arguments kdialog;
     };
     const ArgumentCase cases[] = {
         {"open in the stored folder",
          openRequest("/home/tester/Banks"),
+         0,
          {"zenity", "--file-selection", "--title=Load bank", "--filename=/home/tester/Banks/",
-          "--file-filter=KLV Bank | *.klb"}},
+          "--file-filter=KLV Bank | *.klb"},
+         {"kdialog", "--title", "Load bank", "--getopenfilename", "/home/tester/Banks/", "KLV Bank (*.klb)"}},
         {"a folder that ends in a slash gets no second one",
          openRequest("/srv/presets/"),
+         0,
          {"zenity", "--file-selection", "--title=Load bank", "--filename=/srv/presets/",
-          "--file-filter=KLV Bank | *.klb"}},
+          "--file-filter=KLV Bank | *.klb"},
+         {"kdialog", "--title", "Load bank", "--getopenfilename", "/srv/presets/", "KLV Bank (*.klb)"}},
         {"no folder yet: the home folder",
          openRequest(""),
+         0,
          {"zenity", "--file-selection", "--title=Load bank", "--filename=/home/tester/",
-          "--file-filter=KLV Bank | *.klb"}},
-        {"save with the proposed name, asking before overwriting, without a filter",
+          "--file-filter=KLV Bank | *.klb"},
+         {"kdialog", "--title", "Load bank", "--getopenfilename", "/home/tester/", "KLV Bank (*.klb)"}},
+        {"open attached to the host's window, and modal for it",
+         openRequest("/srv/presets"),
+         0x2a00007,
+         {"zenity", "--file-selection", "--title=Load bank", "--filename=/srv/presets/",
+          "--file-filter=KLV Bank | *.klb", "--modal", "--attach=44040199"},
+         {"kdialog", "--attach", "44040199", "--title", "Load bank", "--getopenfilename", "/srv/presets/",
+          "KLV Bank (*.klb)"}},
+        {"open with two filters",
+         twoKinds,
+         0,
+         {"zenity", "--file-selection", "--title=Load bank", "--filename=/srv/presets/",
+          "--file-filter=KLV Bank | *.klb", "--file-filter=KLV Preset | *.klv"},
+         {"kdialog", "--title", "Load bank", "--getopenfilename", "/srv/presets/",
+          "KLV Bank (*.klb)\nKLV Preset (*.klv)"}},
+        {"save with the proposed name, asking before overwriting (kdialog by itself), without a filter",
          saveRequest("/tmp/My Banks", "Default.klb"),
+         0,
          {"zenity", "--file-selection", "--save", "--confirm-overwrite", "--title=Save bank",
-          "--filename=/tmp/My Banks/Default.klb"}},
+          "--filename=/tmp/My Banks/Default.klb"},
+         {"kdialog", "--title", "Save bank", "--getsavefilename", "/tmp/My Banks/Default.klb"}},
         {"save without a folder",
          saveRequest("", "Default.klb"),
+         0,
          {"zenity", "--file-selection", "--save", "--confirm-overwrite", "--title=Save bank",
-          "--filename=/home/tester/Default.klb"}},
+          "--filename=/home/tester/Default.klb"},
+         {"kdialog", "--title", "Save bank", "--getsavefilename", "/home/tester/Default.klb"}},
+        {"save attached to the host's window",
+         saveRequest("/tmp/My Banks", "Default.klb"),
+         0x400001,
+         {"zenity", "--file-selection", "--save", "--confirm-overwrite", "--title=Save bank",
+          "--filename=/tmp/My Banks/Default.klb", "--modal", "--attach=4194305"},
+         {"kdialog", "--attach", "4194305", "--title", "Save bank", "--getsavefilename",
+          "/tmp/My Banks/Default.klb"}},
         {"a name with spaces and shell characters stays one argument",
          saveRequest("/tmp/a b", kAwkwardName),
+         0,
          {"zenity", "--file-selection", "--save", "--confirm-overwrite", "--title=Save bank",
-          "--filename=/tmp/a b/" + kAwkwardName}},
+          "--filename=/tmp/a b/" + kAwkwardName},
+         {"kdialog", "--title", "Save bank", "--getsavefilename", "/tmp/a b/" + kAwkwardName}},
     };
-    for (const ArgumentCase& c : cases)
-        EXPECT_EQ(zenityFileSelectionArguments(c.request), c.arguments) << c.name;
+    for (const ArgumentCase& c : cases) {
+        EXPECT_EQ(zenityFileSelectionArguments(c.request, c.attachTo), c.zenity) << c.name;
+        EXPECT_EQ(kdialogFileSelectionArguments(c.request, c.attachTo), c.kdialog) << c.name;
+    }
 }
 
-TEST(ZenityArguments, AnExtensionWithoutDescriptionIsAPatternAlone)
+TEST(DialogArguments, AnExtensionWithoutDescriptionIsAPatternAlone)
 {
     FileSelectorRequest request = openRequest("/p");
     request.title.clear();
     request.extensions = {CFileExtension(nullptr, "klv")};
     EXPECT_EQ(zenityFileSelectionArguments(request),
               (Arguments{"zenity", "--file-selection", "--filename=/p/", "--file-filter=*.klv"}));
+    EXPECT_EQ(kdialogFileSelectionArguments(request), (Arguments{"kdialog", "--getopenfilename", "/p/", "*.klv"}));
 }
 
-TEST(ZenityOutput, OnePathOnExitStatusZeroAndNothingOtherwise)
+TEST(DialogArguments, WithoutAHomeOrAFolderBothOpenTheWorkingFolder)
+{
+    ScopedEnvironmentVariable home("HOME", nullptr);
+    EXPECT_EQ(zenityFileSelectionArguments(openRequest("")),
+              (Arguments{"zenity", "--file-selection", "--title=Load bank", "--file-filter=KLV Bank | *.klb"}));
+    EXPECT_EQ(kdialogFileSelectionArguments(openRequest("")),
+              (Arguments{"kdialog", "--title", "Load bank", "--getopenfilename", ".", "KLV Bank (*.klb)"}));
+}
+
+TEST(DialogOutput, OnePathOnExitStatusZeroAndNothingOtherwise)
 {
     struct OutputCase {
         int status;
@@ -107,7 +163,7 @@ TEST(ZenityOutput, OnePathOnExitStatusZeroAndNothingOtherwise)
         {255, "", std::nullopt},
     };
     for (const OutputCase& c : cases)
-        EXPECT_EQ(zenityChosenPath(c.status, c.output), c.path) << c.status << " " << c.output;
+        EXPECT_EQ(dialogChosenPath(c.status, c.output), c.path) << c.status << " " << c.output;
 }
 
 // --- the selector with the hook in the dialog's place ---
@@ -221,21 +277,13 @@ TEST_F(FileSelector, WithoutADisplayNothingIsChosenAndStandardErrorSaysWhy)
 
 class FakeZenity : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const std::filesystem::path script = std::filesystem::path(bin.path()) / "zenity";
-        std::ofstream(script) << "#!/bin/sh\n"
-                                 "for argument in \"$@\"; do printf '%s\\n' \"$argument\"; done > \"$FAKE_ZENITY_LOG\"\n"
-                                 "printf '%b' \"$FAKE_ZENITY_ANSWER\"\n"
-                                 "exit \"$FAKE_ZENITY_STATUS\"\n";
-        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-    }
+    void SetUp() override { writeFakeDialogProgram(bin.path(), "zenity"); }
 
     // The dialog answers `output` and ends with `status`.
     void answer(const std::string& output, int status)
     {
-        answerVariable.emplace("FAKE_ZENITY_ANSWER", output.c_str());
-        statusVariable.emplace("FAKE_ZENITY_STATUS", std::to_string(status).c_str());
+        answerVariable.emplace("FAKE_DIALOG_ANSWER", output.c_str());
+        statusVariable.emplace("FAKE_DIALOG_STATUS", std::to_string(status).c_str());
     }
     bool run(CNewFileSelector::Style style, const std::string& folder, const std::string& name = "")
     {
@@ -250,14 +298,7 @@ protected:
         return selector->runModal();
     }
     // The arguments the dialog received, one a line.
-    Arguments received() const
-    {
-        std::ifstream in(log);
-        Arguments lines;
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
+    Arguments received() const { return fakeDialogArguments(log); }
 
     ~FakeZenity() override
     {
@@ -270,7 +311,7 @@ protected:
     std::string log = work.path() + "/arguments";
     ScopedEnvironmentVariable path{"PATH", (bin.path() + ":/usr/bin:/bin").c_str()};
     ScopedEnvironmentVariable display{"DISPLAY", ":99"};
-    ScopedEnvironmentVariable logVariable{"FAKE_ZENITY_LOG", log.c_str()};
+    ScopedEnvironmentVariable logVariable{"FAKE_DIALOG_LOG", log.c_str()};
     std::optional<ScopedEnvironmentVariable> answerVariable;
     std::optional<ScopedEnvironmentVariable> statusVariable;
     CNewFileSelector* selector = nullptr;
@@ -339,6 +380,69 @@ TEST_F(FakeZenity, WithoutZenityNothingIsChosenAndStandardErrorSaysWhy)
     testing::internal::CaptureStderr();
     EXPECT_FALSE(run(CNewFileSelector::kSelectFile, work.path()));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("zenity could not be started"), std::string::npos);
+}
+
+// Where zenity cannot be started kdialog shows the same dialog, and its
+// answer comes back the same way.
+TEST_F(FakeZenity, WhereZenityCannotStartKdialogServesTheSameDialog)
+{
+    writeFakeDialogProgram(bin.path(), "kdialog");
+    // No other zenity to find.
+    ScopedEnvironmentVariable onlyTheTestsPrograms("PATH", bin.path().c_str());
+    const std::filesystem::path zenity = std::filesystem::path(bin.path()) / "zenity";
+    const std::string chosen = work.path() + "/My preset.klv";
+    answer(chosen + "\\n", 0);
+    struct Case {
+        const char* name;
+        bool zenityThere;  // but unable to load its libraries, as the dynamic loader ends it
+    };
+    for (const Case& c : {Case{"zenity not installed", false}, Case{"zenity that cannot start", true}}) {
+        std::filesystem::remove(zenity);
+        if (c.zenityThere) {
+            std::ofstream(zenity) << "#!/bin/sh\nexit 127\n";
+            std::filesystem::permissions(zenity, std::filesystem::perms::owner_all);
+        }
+        std::filesystem::remove(log);
+        ASSERT_TRUE(run(CNewFileSelector::kSelectSaveFile, work.path(), "Default.klv")) << c.name;
+        EXPECT_EQ(selector->getSelectedFile(0), chosen) << c.name;
+        EXPECT_EQ(received(), (Arguments{"--title", "Save preset", "--getsavefilename", work.path() + "/Default.klv"}))
+            << c.name;
+    }
+}
+
+// While a window is named for the dialogs (as the desktop does while it
+// hands an editor the user's input), the dialog is attached to it, and the
+// window is asked to claim the dialog's windows while it runs.
+class RecordingParent : public DialogParent {
+public:
+    uint32_t topLevelWindow() override { return 0x2a00007; }
+    void adoptWindowsOf(pid_t program, uint32_t topLevel) override { adoptions.emplace_back(program, topLevel); }
+
+    std::vector<std::pair<pid_t, uint32_t>> adoptions;
+};
+
+TEST_F(FakeZenity, ADialogRunWhileAWindowIsNamedBelongsToIt)
+{
+    const std::string chosen = work.path() + "/a.klv";
+    answer(chosen + "\\n", 0);
+    ScopedEnvironmentVariable slow("FAKE_DIALOG_SECONDS", "0.5");
+    RecordingParent parent;
+    {
+        const ScopedDialogParent named(&parent);
+        ASSERT_TRUE(run(CNewFileSelector::kSelectFile, work.path()));
+    }
+    EXPECT_EQ(received(), (Arguments{"--file-selection", "--title=Load preset", "--filename=" + work.path() + "/",
+                                     "--file-filter=KLV Preset | *.klv", "--modal", "--attach=44040199"}));
+    ASSERT_FALSE(parent.adoptions.empty()) << "the window is asked while the dialog runs";
+    for (const auto& [program, topLevel] : parent.adoptions) {
+        EXPECT_GT(program, 0);
+        EXPECT_EQ(topLevel, 0x2a00007u);
+    }
+
+    // Outside the scope, and on other threads, no window is named.
+    EXPECT_EQ(currentDialogParent(), nullptr);
+    ASSERT_TRUE(run(CNewFileSelector::kSelectFile, work.path()));
+    EXPECT_EQ(received().back(), "--file-filter=KLV Preset | *.klv");
 }
 
 }  // namespace

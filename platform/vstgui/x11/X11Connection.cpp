@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace VSTGUI::X11 {
 
@@ -252,6 +253,15 @@ void Connection::keepCairoDevice(cairo_device_t* device)
         cairo_device_destroy(cairoDevice);
     }
     cairoDevice = cairo_device_reference(device);
+}
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name, bool onlyIfExists)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, onlyIfExists, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
+    free(reply);
+    return atom;
 }
 
 }  // namespace VSTGUI::X11

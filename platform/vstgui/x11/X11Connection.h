@@ -31,6 +31,10 @@ protected:
     ~EventTarget() = default;
 };
 
+// The atom of `name`; with `onlyIfExists`, XCB_NONE when no client has named
+// it yet (then no window carries a property of that name).
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name, bool onlyIfExists = false);
+
 class Connection {
 public:
     // The shared connection with one more user; null when no X server can

@@ -3,6 +3,7 @@
 #include "COffscreenContext.h"
 #include "PlatformDrawing.h"
 #include "X11BackBuffer.h"
+#include "X11DialogOwner.h"
 #include "X11KeyTranslation.h"
 #include "X11Monitors.h"
 #include "X11TooltipWindow.h"
@@ -311,6 +312,8 @@ void X11PlatformFrame::handleEvent(const xcb_generic_event_t& event)
 {
     // A view may close the frame from inside its handler.
     remember();
+    // The dialogs a view runs from here, modally, belong to the host's window.
+    const ScopedDialogParent dialogs(this);
     switch (event.response_type & 0x7f) {
     case XCB_EXPOSE:
         onExpose(reinterpret_cast<const xcb_expose_event_t&>(event));
@@ -355,6 +358,20 @@ void X11PlatformFrame::handleEvent(const xcb_generic_event_t& event)
         break;
     }
     forget();
+}
+
+uint32_t X11PlatformFrame::topLevelWindow()
+{
+    // The frame may have closed while the view that runs the dialog handled the event.
+    if (!connection || !windowAlive)
+        return 0;
+    return X11::topLevelWindowOf(*connection, parent);
+}
+
+void X11PlatformFrame::adoptWindowsOf(pid_t program, uint32_t topLevel)
+{
+    if (connection && !connection->hasFailed())
+        X11::makeTransientFor(*connection, program, topLevel);
 }
 
 void X11PlatformFrame::onExpose(const xcb_expose_event_t& event)

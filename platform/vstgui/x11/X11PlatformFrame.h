@@ -3,9 +3,11 @@
 // depth, drawn through cairo into a back buffer and copied to the screen.
 // Its events (exposure, pointer, wheel, crossing, keys, focus) reach the
 // frame when the host's idle pumps the shared connection (PlatformRunLoop);
-// it never reads them by itself.
+// it never reads them by itself. While it hands them on, the dialogs the
+// editor runs belong to the host's top-level window (DialogParent.h).
 #pragma once
 
+#include "DialogParent.h"
 #include "IPlatformFrame.h"
 #include "X11Connection.h"
 #include "X11PointerInput.h"
@@ -20,7 +22,7 @@ class BackBuffer;
 class TooltipWindow;
 }  // namespace X11
 
-class X11PlatformFrame : public IPlatformFrame, private X11::EventTarget {
+class X11PlatformFrame : public IPlatformFrame, private X11::EventTarget, private DialogParent {
 public:
     // `parent` is the X window id the host gave. Null, with nothing left
     // behind, when no X server can be reached, `parent` is no window of it,
@@ -74,6 +76,10 @@ private:
     // X11::EventTarget
     void handleEvent(const xcb_generic_event_t& event) override;
     void connectionLost() override;
+
+    // DialogParent: the top-level window above the host's window we are in.
+    uint32_t topLevelWindow() override;
+    void adoptWindowsOf(pid_t program, uint32_t topLevel) override;
 
     void onExpose(const xcb_expose_event_t& event);
     void onButtonPress(const xcb_button_press_event_t& event);

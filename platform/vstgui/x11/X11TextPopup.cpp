@@ -53,15 +53,6 @@ CFontDesc fontOf(const std::optional<NSFont>& font, int32_t& weight)
     return CFontDesc(font->familyName.c_str(), font->pointSize, font->italic ? kItalicFace : kNormalFace);
 }
 
-xcb_atom_t internAtom(xcb_connection_t* c, const char* name)
-{
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
-    free(reply);
-    return atom;
-}
-
 NSPoint inWindow(const NSPoint& onScreens, const NSRect& windowFrame)
 {
     return {onScreens.x - windowFrame.origin.x, onScreens.y - windowFrame.origin.y};
