@@ -289,6 +289,13 @@ namespace {
 [[gnu::target("avx")]] inline void storeFour(float* p, __m256d v) { _mm_storeu_ps(p, _mm256_cvtpd_ps(v)); }
 [[gnu::target("avx")]] inline void storeFour(double* p, __m256d v) { _mm256_storeu_pd(p, v); }
 
+// finiteOrZero of KLVDoublePair, four lanes wide.
+[[gnu::target("avx")]] inline __m256d finiteOrZero(__m256d x)
+{
+    const __m256d size = _mm256_andnot_pd(_mm256_set1_pd(-0.0), x);
+    return _mm256_and_pd(_mm256_cmp_pd(size, _mm256_set1_pd(__builtin_inf()), _CMP_LT_OQ), x);
+}
+
 // The output of four frames of one channel: dry + (wet * level - dry) * mix, times the gain.
 [[gnu::target("avx")]] inline __m256d mixedFour(__m256d dry, __m256d wet, __m256d mix, __m256d gain)
 {
@@ -302,7 +309,8 @@ namespace {
 // The dry channels with the offset, which starts positive at every call and
 // changes its sign after every sample, and the mono input of the lines. Two
 // or four frames at a time: a chunk starts at an even frame, so theirs are
-// +n, -n and so on.
+// +n, -n and so on. An input sample that is NaN or infinite is taken as
+// silence: in the lines' feedback it would never leave again.
 template <typename Sample>
 void KLVTessaruneEffect::stageInput(const Channels<Sample>& io, int from, int count, Chunk& chunk) const
 {
@@ -315,8 +323,8 @@ void KLVTessaruneEffect::stageInput(const Channels<Sample>& io, int from, int co
 #endif
     const KLVDoublePair offsets = KLVDoublePair::make(kDenormalOffset, -kDenormalOffset);
     for (; i + 1 < count; i += 2) {
-        KLVDoublePair left = KLVDoublePair::loadTwo(inL + i);
-        KLVDoublePair right = KLVDoublePair::loadTwo(inR + i);
+        KLVDoublePair left = KLVDoublePair::loadTwo(inL + i).finiteOrZero();
+        KLVDoublePair right = KLVDoublePair::loadTwo(inR + i).finiteOrZero();
         KLVDoublePair input = offsets;
         // While bypassed the lines get no new input but their tail still
         // rings into the mix.
@@ -330,7 +338,8 @@ void KLVTessaruneEffect::stageInput(const Channels<Sample>& io, int from, int co
         input.storeTwo(chunk.input + i);
     }
     if (i < count) {
-        const double left = inL[i], right = inR[i];
+        const KLVDoublePair frame = KLVDoublePair::make(inL[i], inR[i]).finiteOrZero();
+        const double left = frame.lo(), right = frame.hi();
         chunk.dryLeft[i] = bypass == 0 ? left + kDenormalOffset : left;
         chunk.dryRight[i] = bypass == 0 ? right + kDenormalOffset : right;
         chunk.input[i] = bypass == 0 ? (chunk.dryLeft[i] + chunk.dryRight[i]) * 0.5 : kDenormalOffset;
@@ -380,8 +389,8 @@ template <typename Sample>
     const __m256d offsets = _mm256_set_pd(-kDenormalOffset, kDenormalOffset, -kDenormalOffset, kDenormalOffset);
     int i = 0;
     for (; i + 3 < count; i += 4) {
-        __m256d left = loadFour(inL + i);
-        __m256d right = loadFour(inR + i);
+        __m256d left = finiteOrZero(loadFour(inL + i));
+        __m256d right = finiteOrZero(loadFour(inR + i));
         __m256d input = offsets;
         if (bypass == 0) {
             left = _mm256_add_pd(left, offsets);
