@@ -3,6 +3,8 @@
 // argument vector and the caller waits for its answer: the dialogs are modal.
 #pragma once
 
+#include "RunProgram.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,7 +24,7 @@ using DialogArguments = std::function<std::vector<std::string>(DialogProgram pro
 void addAttachment(std::vector<std::string>& arguments, DialogProgram program, uint32_t attachTo);
 
 struct DialogAnswer {
-    int status = 127;  // the program's; 127 when neither could be started
+    int status = kProgramCouldNotStart;  // the program's, or this when neither could be started
     DialogProgram program = DialogProgram::Zenity;  // the last one tried
     std::string output;  // what it wrote to its standard output
 };

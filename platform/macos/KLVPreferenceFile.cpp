@@ -25,6 +25,8 @@ std::mutex& storeMutex()
 // the domains of the user defaults are the hosts' program names.
 const char* const kStoreFolder = "/KLV/preferences/";
 
+constexpr PreferenceType kPreferenceTypes[] = {PreferenceType::Data, PreferenceType::String, PreferenceType::Double};
+
 const char* groupOf(PreferenceType type)
 {
     switch (type) {
@@ -71,7 +73,7 @@ bool parseKeyFile(GKeyFile* file, const std::string& contents, GKeyFileFlags fla
 
 bool isOurGroup(const char* group)
 {
-    for (PreferenceType type : {PreferenceType::Data, PreferenceType::String, PreferenceType::Double})
+    for (PreferenceType type : kPreferenceTypes)
         if (std::strcmp(group, groupOf(type)) == 0)
             return true;
     return false;
@@ -100,7 +102,7 @@ bool withValue(const std::string& contents, Keep keep, const std::string& key, P
         // out and set again, it would go to the end of its group, below the
         // blank line that parts the group from the next, and the file would
         // keep one more blank line with every write.
-        for (PreferenceType other : {PreferenceType::Data, PreferenceType::String, PreferenceType::Double})
+        for (PreferenceType other : kPreferenceTypes)
             if (other != type)
                 g_key_file_remove_key(file, groupOf(other), key.c_str(), nullptr);
         g_key_file_set_value(file, groupOf(type), key.c_str(), text.c_str());

@@ -14,8 +14,6 @@ extern char** environ;
 
 namespace {
 
-constexpr int kCouldNotStart = kProgramCouldNotStart;
-
 // The argument vector as exec takes it, pointing into `arguments`.
 std::vector<char*> argumentVector(const std::vector<std::string>& arguments)
 {
@@ -63,7 +61,7 @@ int waitForProgram(pid_t child)
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
         if (errno != EINTR)
-            return kCouldNotStart;
+            return kProgramCouldNotStart;
     }
     if (WIFEXITED(status))
         return WEXITSTATUS(status);
@@ -101,7 +99,7 @@ int runProgram(const std::vector<std::string>& arguments)
 {
     pid_t child = 0;
     if (!spawnProgram(arguments, nullptr, child))
-        return kCouldNotStart;
+        return kProgramCouldNotStart;
     return waitForProgram(child);
 }
 
@@ -118,7 +116,7 @@ int runProgram(const std::vector<std::string>& arguments, std::string& standardO
     // thread must not hold the pipe open.
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0)
-        return kCouldNotStart;
+        return kProgramCouldNotStart;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
@@ -129,28 +127,29 @@ int runProgram(const std::vector<std::string>& arguments, std::string& standardO
     if (started)
         readAll(pipeEnds[0], standardOutput, child, whileRunning);
     close(pipeEnds[0]);
-    return started ? waitForProgram(child) : kCouldNotStart;
+    return started ? waitForProgram(child) : kProgramCouldNotStart;
 }
 
 int startProgram(const std::vector<std::string>& arguments)
 {
     if (arguments.empty())
-        return kCouldNotStart;
+        return kProgramCouldNotStart;
     // Made before the fork: in the child of a threaded process nothing may
     // allocate.
     std::vector<char*> argv = argumentVector(arguments);
     std::vector<char*> envp = childEnvironment();
     const pid_t middle = fork();
     if (middle < 0)
-        return kCouldNotStart;
+        return kProgramCouldNotStart;
     if (middle == 0) {
         // The program's parent ends at once, so the program passes to the
         // system's init, which reaps it; the spawn's answer says whether it
         // could start.
         pid_t program = 0;
-        _exit(posix_spawnp(&program, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0 ? 0 : kCouldNotStart);
+        const bool started = posix_spawnp(&program, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0;
+        _exit(started ? 0 : kProgramCouldNotStart);
     }
-    return waitForProgram(middle) == 0 ? 0 : kCouldNotStart;
+    return waitForProgram(middle) == 0 ? 0 : kProgramCouldNotStart;
 }
 
 bool haveDesktopDisplay()
