@@ -11,6 +11,10 @@
 
 class DialogParent {
 public:
+    // Before each dialog program starts: nothing of the editor's that floats
+    // (a hint) may stay above the dialog, and nothing runs that would bring
+    // it back before the dialog has ended.
+    virtual void dialogWillRun() = 0;
     // The host's top-level window (an X window id); 0 when there is none.
     virtual uint32_t topLevelWindow() = 0;
     // Called again and again while a dialog program runs: its windows that

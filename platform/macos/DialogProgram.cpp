@@ -30,6 +30,8 @@ void addAttachment(std::vector<std::string>& arguments, DialogProgram program, u
 DialogAnswer runDialogProgram(const DialogArguments& arguments)
 {
     DialogParent* parent = currentDialogParent();
+    if (parent)
+        parent->dialogWillRun();
     const uint32_t window = parent ? parent->topLevelWindow() : 0;
     WhileProgramRuns adopt;
     if (window)
@@ -42,4 +44,13 @@ DialogAnswer runDialogProgram(const DialogArguments& arguments)
             break;
     }
     return answer;
+}
+
+std::string dialogFailure(const DialogAnswer& answer)
+{
+    std::string failure = std::string(dialogProgramName(answer.program)) + " ended with status " +
+                          std::to_string(answer.status);
+    if (!answer.output.lastErrorLine.empty())
+        failure += " (" + answer.output.lastErrorLine + ")";
+    return failure;
 }

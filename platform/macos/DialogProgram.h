@@ -24,11 +24,19 @@ using DialogArguments = std::function<std::vector<std::string>(DialogProgram pro
 void addAttachment(std::vector<std::string>& arguments, DialogProgram program, uint32_t attachTo);
 
 struct DialogAnswer {
-    int status = kProgramCouldNotStart;  // the program's, or this when neither could be started
+    // The program's (kProgramStatusUnknown when the host took it), or
+    // kProgramCouldNotStart when neither could be started.
+    int status = kProgramCouldNotStart;
     DialogProgram program = DialogProgram::Zenity;  // the last one tried
-    std::string output;  // what it wrote to its standard output
+    ProgramOutput output;
 };
 
 // Runs the dialog, attached to the window that the dialogs of this thread
-// belong to now (DialogParent.h), if any.
+// belong to now (DialogParent.h), if any; that window hides its hints first.
+// kdialog is tried only when zenity could not be started: once a program
+// has run, its answer stands.
 DialogAnswer runDialogProgram(const DialogArguments& arguments);
+
+// What the plug-in's own message adds about a program's failure: its name,
+// its status, and the last line it wrote to its standard error.
+std::string dialogFailure(const DialogAnswer& answer);

@@ -36,8 +36,14 @@ long NSAlert::runModal()
             return program == DialogProgram::Kdialog ? kdialogAlertArguments(*this, attachTo)
                                                      : zenityAlertArguments(*this, attachTo);
         });
-        if (answer.status != kProgramCouldNotStart)
+        // 0 is the button, 1 a dismissal.
+        if (answer.status == 0 || answer.status == 1 || answer.status == kProgramStatusUnknown)
             return NSAlertFirstButtonReturn;
+        if (answer.status != kProgramCouldNotStart) {
+            std::fprintf(stderr, "%s\n(the alert could not be shown: %s)\n", alertText(*this).c_str(),
+                         dialogFailure(answer).c_str());
+            return NSAlertFirstButtonReturn;
+        }
     }
     std::fprintf(stderr, "%s\n", alertText(*this).c_str());
     return NSAlertFirstButtonReturn;

@@ -3,7 +3,7 @@
 // opener), so they get this process's environment without the host's library
 // settings (LD_LIBRARY_PATH, LD_PRELOAD): a host that brings its own copies
 // of the desktop's libraries would have them load those, and fail. The
-// host's own environment is never changed.
+// host's own environment and its signal settings are never changed.
 #pragma once
 
 #include <sys/types.h>
@@ -15,23 +15,36 @@
 
 // The status of a program that could not be started (the shell's).
 inline constexpr int kProgramCouldNotStart = 127;
+// The status of a program that ran and has ended, but whose exit status went
+// to someone else: a host that ignores SIGCHLD, or reaps every child in its
+// handler, takes it before we can.
+inline constexpr int kProgramStatusUnknown = -1;
 
 // The program's exit status; 127 when it could not be started, 128 and more
-// when it ended by a signal.
+// when it ended by a signal, kProgramStatusUnknown as above.
 int runProgram(const std::vector<std::string>& arguments);
 
-// The same, with what the program writes to its standard output collected in
-// `standardOutput` (up to kMaxCapturedOutput bytes; the rest is read and
-// dropped, so the program never blocks on a full pipe).
+// What a program run for its answer wrote.
+struct ProgramOutput {
+    // Its standard output, up to kMaxCapturedOutput bytes (the rest is read
+    // and dropped, so the program never blocks on a full pipe).
+    std::string standard;
+    // The last line it wrote to its standard error, up to kMaxErrorLine
+    // bytes: the rest of that never reaches this process's standard error.
+    std::string lastErrorLine;
+};
 inline constexpr std::size_t kMaxCapturedOutput = 64 * 1024;
-int runProgram(const std::vector<std::string>& arguments, std::string& standardOutput);
+inline constexpr std::size_t kMaxErrorLine = 300;
 
-// The same, with `whileRunning` called every kWhileRunningInterval with the
-// program's process id for as long as it runs.
+// The same, with what the program writes collected in `output`, and
+// `whileRunning`, when set, called every kWhileRunningInterval with the
+// program's process id for as long as it runs. The wait ends when the
+// program ends: what a process it left behind writes afterwards, through
+// the output it inherited, does not count and is not waited for.
 inline constexpr int kWhileRunningInterval = 100;  // milliseconds
 using WhileProgramRuns = std::function<void(pid_t program)>;
-int runProgram(const std::vector<std::string>& arguments, std::string& standardOutput,
-               const WhileProgramRuns& whileRunning);
+int runProgram(const std::vector<std::string>& arguments, ProgramOutput& output,
+               const WhileProgramRuns& whileRunning = {});
 
 // Starts the program and returns at once: 0 when it runs, 127 when it could
 // not be started. It is not this process's child (a short-lived process in

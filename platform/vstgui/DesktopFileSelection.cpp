@@ -84,7 +84,8 @@ std::vector<std::string> kdialogFileSelectionArguments(const FileSelectorRequest
 
 std::optional<std::string> dialogChosenPath(int exitStatus, const std::string& output)
 {
-    if (exitStatus != kChosen)
+    // Without a status, a dialog that wrote nothing was cancelled.
+    if (exitStatus != kChosen && (exitStatus != kProgramStatusUnknown || output.empty()))
         return std::nullopt;
     std::string path = output;
     if (!path.empty() && path.back() == '\n')
@@ -105,10 +106,9 @@ std::optional<std::string> runDesktopFileSelection(const FileSelectorRequest& re
     if (answer.status == kProgramCouldNotStart)
         std::fprintf(stderr, "file selector: zenity could not be started, nor kdialog (is either installed?); "
                              "nothing is chosen\n");
-    else if (answer.status != kChosen && answer.status != kCancelled)
-        std::fprintf(stderr, "file selector: %s ended with status %d; nothing is chosen\n",
-                     dialogProgramName(answer.program), answer.status);
-    return dialogChosenPath(answer.status, answer.output);
+    else if (answer.status != kChosen && answer.status != kCancelled && answer.status != kProgramStatusUnknown)
+        std::fprintf(stderr, "file selector: %s; nothing is chosen\n", dialogFailure(answer).c_str());
+    return dialogChosenPath(answer.status, answer.output.standard);
 }
 
 }  // namespace VSTGUI

@@ -23,8 +23,9 @@ std::vector<std::string> zenityFileSelectionArguments(const FileSelectorRequest&
 std::vector<std::string> kdialogFileSelectionArguments(const FileSelectorRequest& request, uint32_t attachTo = 0);
 
 // The path the dialog reported (both programs answer alike): its output
-// without the line break that ends it, when it exited with 0. Any other
-// status (1 is a cancel) chooses nothing.
+// without the line break that ends it, when it exited with 0, or when its
+// status is unknown and it wrote one. Any other status (1 is a cancel)
+// chooses nothing.
 std::optional<std::string> dialogChosenPath(int exitStatus, const std::string& output);
 
 // Without a display, or when neither program can run, nothing is chosen and

@@ -100,6 +100,32 @@ TEST_F(AlertProgram, ZenityShowsTheAlertAndNothingGoesToStandardError)
                                      "--ok-label=OK"}));
 }
 
+// The program's own warnings never reach the host's standard error; an
+// alert the program failed to show goes there with the program's last line.
+TEST_F(AlertProgram, TheProgramsWarningsStayAwayAndAFailureIsTold)
+{
+    writeFakeDialogProgram(bin.path(), "zenity");
+    writeFakeDialogProgram(bin.path(), "kdialog");
+    ScopedEnvironmentVariable warnings("FAKE_DIALOG_WARNINGS", "dconf-WARNING: no bus\\ncannot open display: :99\\n");
+    struct StatusCase {
+        const char* status;
+        std::string told;
+    };
+    const StatusCase cases[] = {
+        {"0", ""},  // the button
+        {"1", ""},  // closed
+        {"255", "Could not save bank file:\n\nPermission denied\n(the alert could not be shown: zenity ended with "
+                "status 255 (cannot open display: :99))\n"},
+    };
+    for (const StatusCase& c : cases) {
+        ScopedEnvironmentVariable status("FAKE_DIALOG_STATUS", c.status);
+        testing::internal::CaptureStderr();
+        runWarningAlert("Could not save bank file:", "Permission denied");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.told) << c.status;
+        EXPECT_EQ(received().front(), "--warning") << "zenity's, and no kdialog after it";
+    }
+}
+
 TEST_F(AlertProgram, WhereZenityIsNotInstalledKdialogShowsIt)
 {
     writeFakeDialogProgram(bin.path(), "kdialog");
@@ -119,8 +145,11 @@ TEST_F(AlertProgram, WhereNeitherCanStartTheTextGoesToStandardError)
 
 class FixedParent : public DialogParent {
 public:
+    void dialogWillRun() override { ++dialogsAnnounced; }
     uint32_t topLevelWindow() override { return 0x400001; }
     void adoptWindowsOf(pid_t, uint32_t) override {}
+
+    int dialogsAnnounced = 0;
 };
 
 TEST_F(AlertProgram, AnAlertRunWhileAWindowIsNamedBelongsToIt)
@@ -133,6 +162,7 @@ TEST_F(AlertProgram, AnAlertRunWhileAWindowIsNamedBelongsToIt)
     }
     EXPECT_EQ(received(), (Arguments{"--warning", "--no-markup", "--no-wrap", "--text=Could not open manual file:",
                                      "--ok-label=OK", "--modal", "--attach=4194305"}));
+    EXPECT_EQ(parent.dialogsAnnounced, 1) << "the window hides its hints first";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace {
 class Window : public DialogParent {
 public:
     explicit Window(uint32_t id) : id(id) {}
+    void dialogWillRun() override {}
     uint32_t topLevelWindow() override { return id; }
     void adoptWindowsOf(pid_t, uint32_t) override {}
 

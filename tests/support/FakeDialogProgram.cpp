@@ -9,6 +9,7 @@ void writeFakeDialogProgram(const std::string& folder, const std::string& name)
     std::ofstream(script) << "#!/bin/sh\n"
                              "for argument in \"$@\"; do printf '%s\\n' \"$argument\"; done > \"$FAKE_DIALOG_LOG\"\n"
                              "if [ -n \"$FAKE_DIALOG_SECONDS\" ]; then sleep \"$FAKE_DIALOG_SECONDS\"; fi\n"
+                             "printf '%b' \"$FAKE_DIALOG_WARNINGS\" >&2\n"
                              "printf '%b' \"$FAKE_DIALOG_ANSWER\"\n"
                              "exit \"$FAKE_DIALOG_STATUS\"\n";
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);

@@ -1,8 +1,9 @@
 // A dialog program of the test's own (zenity, kdialog), put in a folder that
 // the test puts first on its PATH. It writes its arguments, one a line, to
 // the file $FAKE_DIALOG_LOG, waits $FAKE_DIALOG_SECONDS when that is set,
-// prints $FAKE_DIALOG_ANSWER (backslash escapes as printf's %b takes them)
-// and exits with $FAKE_DIALOG_STATUS.
+// writes $FAKE_DIALOG_WARNINGS to its standard error and prints
+// $FAKE_DIALOG_ANSWER (both with backslash escapes as printf's %b takes
+// them), and exits with $FAKE_DIALOG_STATUS.
 #pragma once
 
 #include <string>

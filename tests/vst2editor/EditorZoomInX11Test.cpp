@@ -93,8 +93,9 @@ TEST_P(HostOfTheZoom, WindowEditorAndRectangleTakeTheZoomedSize)
     EXPECT_EQ(editorOnScreen(), VSTGUI::CRect(kParentX, kParentY, kParentX + kZoomedWidth, kParentY + kZoomedHeight));
     const std::vector<HostCall> requests = host.callsOf({audioMasterSizeWindow});
     ASSERT_EQ(requests.size(), sizing.asked ? size_t(kNotches) : 0u);
-    if (sizing.asked)
+    if (sizing.asked) {
         EXPECT_EQ(requests.back(), (HostCall{audioMasterSizeWindow, kZoomedWidth, kZoomedHeight, 0.0f}));
+    }
 
     EditorPreview::Settings settings = EditorPreview::freshInstance();
     settings.zoom = 1.25;

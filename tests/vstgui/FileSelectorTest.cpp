@@ -6,6 +6,8 @@
 #include "DesktopFileSelection.h"
 #include "DialogParent.h"
 #include "FakeDialogProgram.h"
+#include "HostChildSignals.h"
+#include "RunProgram.h"
 #include "ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +163,9 @@ TEST(DialogOutput, OnePathOnExitStatusZeroAndNothingOtherwise)
         {1, "/home/tester/a.klb\n", std::nullopt},
         {5, "/home/tester/a.klb\n", std::nullopt},               // timed out
         {255, "", std::nullopt},
+        // The host took the status: what the dialog wrote stands.
+        {kProgramStatusUnknown, "/home/tester/a.klb\n", "/home/tester/a.klb"},
+        {kProgramStatusUnknown, "", std::nullopt},
     };
     for (const OutputCase& c : cases)
         EXPECT_EQ(dialogChosenPath(c.status, c.output), c.path) << c.status << " " << c.output;
@@ -358,8 +363,11 @@ TEST_F(FakeZenity, CancelledRefusedOrFailedDialogsChooseNothing)
         {"two files", folder + "/a.klv\\n" + folder + "/b.klv\\n", 0, "line break"},
         {"a path too long for the editor", "/" + std::string(1500, 'a') + "\\n", 0, "longer than"},
         {"nothing printed", "", 0, ""},
-        {"an error of the dialog", "", 255, "status 255"},
+        {"an error of the dialog", "", 255, "zenity ended with status 255 (cannot open display: :99)"},
     };
+    // The program's own warnings never reach the host; the last of them
+    // tells why it failed.
+    ScopedEnvironmentVariable warnings("FAKE_DIALOG_WARNINGS", "Gtk-WARNING: theme\\ncannot open display: :99\\n");
     for (const RunCase& c : cases) {
         answer(c.output, c.status);
         testing::internal::CaptureStderr();
@@ -381,6 +389,36 @@ TEST_F(FakeZenity, WithoutZenityNothingIsChosenAndStandardErrorSaysWhy)
     EXPECT_FALSE(run(CNewFileSelector::kSelectFile, work.path()));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("zenity could not be started"), std::string::npos);
 }
+
+// A host that ignores SIGCHLD, or reaps its children itself, takes the
+// dialog's exit status: the path it wrote is still the answer, nothing is
+// chosen when it wrote none, and no second dialog program runs after it.
+class FakeZenityInAHost : public FakeZenity, public testing::WithParamInterface<HostChildren> {
+protected:
+    ScopedHostChildSignals host{GetParam()};
+};
+
+TEST_P(FakeZenityInAHost, TheDialogsAnswerStandsWithOrWithoutItsStatus)
+{
+    writeFakeDialogProgram(bin.path(), "kdialog");
+    const std::string chosen = work.path() + "/My preset.klv";
+    for (int round = 0; round < 5; ++round) {
+        answer(chosen + "\\n", 0);
+        ASSERT_TRUE(run(CNewFileSelector::kSelectFile, work.path()));
+        EXPECT_EQ(selector->getSelectedFile(0), chosen);
+        EXPECT_EQ(received().front(), "--file-selection") << "zenity's answer, and no kdialog after it";
+
+        answer("", 1);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(run(CNewFileSelector::kSelectFile, work.path()));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a cancel is no failure";
+        EXPECT_EQ(received().front(), "--file-selection");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, FakeZenityInAHost,
+                         testing::Values(HostChildren::Ignored, HostChildren::ReapedByAHandler),
+                         [](const testing::TestParamInfo<HostChildren>& info) { return nameOf(info.param); });
 
 // Where zenity cannot be started kdialog shows the same dialog, and its
 // answer comes back the same way.
@@ -415,9 +453,15 @@ TEST_F(FakeZenity, WhereZenityCannotStartKdialogServesTheSameDialog)
 // window is asked to claim the dialog's windows while it runs.
 class RecordingParent : public DialogParent {
 public:
+    void dialogWillRun() override { ++dialogsAnnounced; }
     uint32_t topLevelWindow() override { return 0x2a00007; }
-    void adoptWindowsOf(pid_t program, uint32_t topLevel) override { adoptions.emplace_back(program, topLevel); }
+    void adoptWindowsOf(pid_t program, uint32_t topLevel) override
+    {
+        EXPECT_EQ(dialogsAnnounced, 1) << "the window hides its hints before the dialog starts";
+        adoptions.emplace_back(program, topLevel);
+    }
 
+    int dialogsAnnounced = 0;
     std::vector<std::pair<pid_t, uint32_t>> adoptions;
 };
 

@@ -75,18 +75,6 @@ void clickOn(TestHost& host, const CRect& rect, int button = 1)
     host.click(button);
 }
 
-// The windows of ours that float above the others: popups and menus.
-std::vector<xcb_window_t> floatingWindows(TestHost& host)
-{
-    std::vector<xcb_window_t> found;
-    for (xcb_window_t child : host.children(host.root())) {
-        const WindowState state = host.state(child);
-        if (state.viewable && state.overrideRedirect)
-            found.push_back(child);
-    }
-    return found;
-}
-
 // Pixels of the field's selection colour when the view sets none.
 int selectionPixels(const Screenshot& shot)
 {
@@ -122,7 +110,7 @@ protected:
         host->setFocus(parent);
         clickOn(*host, CRect(kView).offset(kParentX, kParentY));
         pumpEditors(*host);
-        const std::vector<xcb_window_t> shown = floatingWindows(*host);
+        const std::vector<xcb_window_t> shown = host->floatingWindows();
         return shown.size() == 1 ? shown.front() : 0;
     }
 
@@ -377,7 +365,7 @@ TEST_F(TextEditPopup, WhatATestInstallsGoesBeforeTheDesktop)
     // No popup from a maker of one's own: the edit ends at once, as a cancel.
     setPopupTextWindowMaker([](const PopupTextRequest&, PopupTextEvents&) { return nullptr; });
     EXPECT_EQ(open(), 0u);
-    EXPECT_TRUE(floatingWindows(*host).empty());
+    EXPECT_TRUE(host->floatingWindows().empty());
     EXPECT_EQ(editor.notes, kOneReport);
     EXPECT_TRUE(edit->wasEditCancelled());
     setPopupTextWindowMaker(nullptr);
@@ -526,7 +514,7 @@ TEST_F(MenuPopup, ARunnerATestInstallsIsAskedInsteadOfTheDesktop)
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].platformFrame, frame->getPlatformFrame());
     EXPECT_EQ(menu->getLastResult(), 4);
-    EXPECT_TRUE(floatingWindows(*host).empty());
+    EXPECT_TRUE(host->floatingWindows().empty());
 }
 
 TEST_F(MenuPopup, AMenuOfAHeadlessFrameIsDismissedWithoutAWindow)

@@ -56,6 +56,17 @@ std::vector<xcb_window_t> TestHost::children(xcb_window_t window)
     return result;
 }
 
+std::vector<xcb_window_t> TestHost::floatingWindows()
+{
+    std::vector<xcb_window_t> found;
+    for (xcb_window_t child : children(root())) {
+        const WindowState windowState = state(child);
+        if (windowState.viewable && windowState.overrideRedirect)
+            found.push_back(child);
+    }
+    return found;
+}
+
 WindowState TestHost::state(xcb_window_t window)
 {
     WindowState state;

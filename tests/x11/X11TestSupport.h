@@ -50,6 +50,9 @@ public:
     void destroyWindow(xcb_window_t window);
     std::vector<xcb_window_t> children(xcb_window_t window);
     WindowState state(xcb_window_t window);
+    // The windows that float above the others: mapped children of the root
+    // that bypass the window manager (popups, menus, tooltips).
+    std::vector<xcb_window_t> floatingWindows();
     Screenshot capture(xcb_window_t window);
     void setFocus(xcb_window_t window);
     xcb_window_t focus();

@@ -360,6 +360,13 @@ void X11PlatformFrame::handleEvent(const xcb_generic_event_t& event)
     forget();
 }
 
+void X11PlatformFrame::dialogWillRun()
+{
+    // Gone from the screen at once. The editor shows a hint only from its
+    // idle, which cannot run while the dialog runs inside this event.
+    hideTooltip();
+}
+
 uint32_t X11PlatformFrame::topLevelWindow()
 {
     // The frame may have closed while the view that runs the dialog handled the event.

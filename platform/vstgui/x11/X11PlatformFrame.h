@@ -77,7 +77,9 @@ private:
     void handleEvent(const xcb_generic_event_t& event) override;
     void connectionLost() override;
 
-    // DialogParent: the top-level window above the host's window we are in.
+    // DialogParent: the tooltip goes; the top-level window above the host's
+    // window we are in.
+    void dialogWillRun() override;
     uint32_t topLevelWindow() override;
     void adoptWindowsOf(pid_t program, uint32_t topLevel) override;
 
