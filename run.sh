@@ -17,6 +17,7 @@ packages=(
   libcairo2-dev libpango1.0-dev libxcb1-dev fonts-liberation2
   libglib2.0-dev xdg-utils zenity
   libxcb-randr0-dev libxcb-shape0-dev libxcb-xkb-dev libxcb-xtest0-dev libxkbcommon-dev libxkbcommon-x11-dev xvfb
+  libx11-data xkb-data x11-xkb-utils
 )
 
 install_missing_packages() {

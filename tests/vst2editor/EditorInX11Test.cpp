@@ -18,10 +18,9 @@ bool sameSize(const std::optional<ERect>& rect, int width, int height)
 }
 
 // The zoom percentage at the bar's left end, and in its panel the GUI size
-// menu; the preset's name box.
+// menu.
 constexpr KLVRect kZoomPercentage{4, 2, 32, 16};
 constexpr KLVRect kGuiSizeMenu{40, 21, 68, 35};
-constexpr KLVRect kPresetNameBox{154, 2, 300, 16};
 // The front panel's title bar, which shows the rear panel.
 constexpr KLVRect kTitleBar{0, 0, 435, 42};
 

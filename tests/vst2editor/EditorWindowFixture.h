@@ -21,6 +21,9 @@
 #include <optional>
 #include <vector>
 
+// The preset's name box in the bar's strip.
+constexpr KLVRect kPresetNameBox{154, 2, 300, 16};
+
 class EditorInWindow : public testing::Test {
 protected:
     static void SetUpTestSuite();

@@ -9,6 +9,8 @@
 #include "NSScreen.h"
 #include "PangoText.h"
 #include "PlatformOptionMenu.h"
+#include "ScopedEnvironment.h"
+#include "ScopedKeyboardLayout.h"
 #include "Utf8.h"
 #include "vstgui.h"
 #include "x11/X11MenuWindow.h"
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -202,6 +205,113 @@ TEST_F(TextEditPopup, EndsOnceConfirmedOrCancelled)
     }
     // No click beside the field reached the frame.
     EXPECT_EQ(beside->presses, 0);
+}
+
+// Typed on a German keyboard with the Compose key on right Alt, by the
+// compose table of the locale named in the environment.
+class ComposingPopup : public TextEditPopup {
+protected:
+    void SetUp() override
+    {
+        TextEditPopup::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        layout = std::make_unique<ScopedKeyboardLayout>("de", "compose:ralt");
+        if (layout->change == LayoutChange::NoSetxkbmap)
+            GTEST_SKIP() << "setxkbmap is not installed";
+        ASSERT_EQ(layout->change, LayoutChange::Done);
+        // The frame's keyboard takes the new map.
+        pumpEditors(*host);
+    }
+
+    // The text confirmed by Return after the keys, or the edit cancelled.
+    struct Typed {
+        std::string text;
+        bool cancelled = false;
+    };
+    Typed typeInto(const std::function<void(TestHost&)>& keys)
+    {
+        edit->setText("Init");
+        if (open() == 0)
+            return {"no popup", true};
+        keys(*host);
+        pumpEditors(*host);
+        if (edit->isEditing()) {
+            host->type(XKB_KEY_Return);
+            pumpEditors(*host);
+        }
+        return {edit->getText(), edit->wasEditCancelled()};
+    }
+
+    // No table of the user's own (XCOMPOSEFILE, ~/.XCompose) takes the locale's place.
+    ScopedTemporaryFolder emptyHome;
+    ScopedEnvironmentVariable home{"HOME", emptyHome.path().c_str()};
+    ScopedEnvironmentVariable configHome{"XDG_CONFIG_HOME", emptyHome.path().c_str()};
+    ScopedEnvironmentVariable composeFile{"XCOMPOSEFILE", nullptr};
+    ScopedEnvironmentVariable all{"LC_ALL", nullptr};
+    ScopedEnvironmentVariable characterType{"LC_CTYPE", nullptr};
+    ScopedEnvironmentVariable language{"LANG", "en_US.UTF-8"};
+    std::unique_ptr<ScopedKeyboardLayout> layout;
+};
+
+TEST_F(ComposingPopup, DeadKeysAndComposeSequencesTypeWhatTheLocalesTableComposes)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TestHost&)> keys;
+        const char* text;
+        bool cancelled;
+    };
+    const Case cases[] = {
+        {"a dead key and a letter type one accented letter",
+         [](TestHost& h) { h.type(XKB_KEY_dead_acute), h.type(XKB_KEY_e); }, "é", false},
+        {"Shift within a sequence leaves it going",
+         [](TestHost& h) {
+             h.type(XKB_KEY_dead_acute);
+             h.withKeys({XKB_KEY_Shift_L}, [&] { h.type(XKB_KEY_e); });
+         },
+         "É", false},
+        {"the Compose key and two letters",
+         [](TestHost& h) { h.type(XKB_KEY_Multi_key), h.type(XKB_KEY_o), h.type(XKB_KEY_e); }, "œ", false},
+        {"plain keys that carry their character type it",
+         [](TestHost& h) { h.type(XKB_KEY_ssharp), h.type(XKB_KEY_odiaeresis), h.type(XKB_KEY_space); }, "ßö ",
+         false},
+        {"Escape during a sequence ends the sequence, not the edit",
+         [](TestHost& h) { h.type(XKB_KEY_dead_acute), h.type(XKB_KEY_Escape), h.type(XKB_KEY_e); }, "e", false},
+        {"Escape after a sequence cancels the edit",
+         [](TestHost& h) { h.type(XKB_KEY_dead_acute), h.type(XKB_KEY_e), h.type(XKB_KEY_Escape); }, "Init", true},
+        {"a sequence that does not compose is dropped with the key that ends it",
+         [](TestHost& h) { h.type(XKB_KEY_dead_acute), h.type(XKB_KEY_q), h.type(XKB_KEY_a); }, "a", false},
+        {"a Control key during a sequence confirms as before",
+         [](TestHost& h) {
+             h.type(XKB_KEY_x), h.type(XKB_KEY_dead_acute);
+             h.withKeys({XKB_KEY_Control_L}, [&] { h.type(XKB_KEY_e); });
+         },
+         "x", false},
+        {"a new keyboard map ends a sequence begun under the old one",
+         [](TestHost& h) {
+             h.type(XKB_KEY_dead_acute);
+             pumpEditors(h);
+             ASSERT_EQ(setKeyboardLayout("de", "compose:ralt"), LayoutChange::Done);
+             h.type(XKB_KEY_e);
+         },
+         "e", false},
+    };
+    for (const Case& c : cases) {
+        const Typed typed = typeInto(c.keys);
+        EXPECT_EQ(typed.text, c.text) << c.what;
+        EXPECT_EQ(typed.cancelled, c.cancelled) << c.what;
+    }
+}
+
+TEST_F(ComposingPopup, WithoutATableForTheLocaleDeadKeysTypeNothingAndTheRestAsBefore)
+{
+    const ScopedEnvironmentVariable noTable("LANG", "xx_YY.UTF-8");
+    const Typed typed = typeInto([](TestHost& h) {
+        h.type(XKB_KEY_dead_acute), h.type(XKB_KEY_e), h.type(XKB_KEY_Multi_key), h.type(XKB_KEY_o);
+    });
+    EXPECT_EQ(typed.text, "eo");
+    EXPECT_FALSE(typed.cancelled);
 }
 
 TEST_F(TextEditPopup, AMiddleClickInTheFieldPastesThePrimarySelection)

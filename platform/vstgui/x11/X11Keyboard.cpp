@@ -1,5 +1,7 @@
 #include "X11Keyboard.h"
 
+#include "X11KeyComposer.h"
+
 // The extension's header names a field "explicit", a keyword of C++.
 #if defined(__clang__)
 #pragma clang diagnostic push
@@ -11,6 +13,7 @@
 #if defined(__clang__)
 #pragma clang diagnostic pop
 #endif
+#include <xkbcommon/xkbcommon-compose.h>
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 
@@ -20,6 +23,7 @@ namespace VSTGUI::X11 {
 
 Keyboard::~Keyboard()
 {
+    xkb_compose_table_unref(compose);
     xkb_state_unref(state);
     xkb_keymap_unref(keymap);
     xkb_context_unref(context);
@@ -62,6 +66,7 @@ bool Keyboard::loadKeymap()
     xkb_keymap_unref(keymap);
     keymap = newKeymap;
     state = newState;
+    ++keymapCount;
     return true;
 }
 
@@ -101,6 +106,16 @@ xcb_keycode_t Keyboard::keycodeFor(uint32_t keysym) const
         }
     }
     return 0;
+}
+
+xkb_compose_table* Keyboard::composeTable()
+{
+    // Reading a locale's table takes milliseconds: once, and only when a field asks.
+    if (!composeLoaded) {
+        composeLoaded = true;
+        compose = loadComposeTable(context);
+    }
+    return compose;
 }
 
 }  // namespace VSTGUI::X11

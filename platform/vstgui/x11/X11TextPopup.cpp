@@ -78,7 +78,8 @@ TextPopupWindow::TextPopupWindow(Connection& shared, const PopupTextRequest& req
     : connection(&shared), events(&events), monitors(queryMonitors(shared)), windowFrame(request.windowFrame),
       fieldFrame(request.fieldFrame), guardFrames(request.guardFrames),
       background(request.backgroundColor ? toCColor(*request.backgroundColor) : kWhiteCColor), look(request.look),
-      state(request.state)
+      state(request.state), composer(shared.getKeyboard().composeTable()),
+      composerKeymap(shared.getKeyboard().getKeymapCount())
 {
     connection->retain();
 }
@@ -277,10 +278,27 @@ void TextPopupWindow::handleEvent(const xcb_generic_event_t& event)
 
 void TextPopupWindow::onKey(const xcb_key_press_event_t& event)
 {
-    const uint32_t keysym = connection->getKeyboard().keysymFor(event.detail, event.state);
+    Keyboard& keyboard = connection->getKeyboard();
+    const uint32_t keysym = keyboard.keysymFor(event.detail, event.state);
     if (!keysym || isModifierKey(keysym))
         return;
-    events->keyDown(keyCodeFor(keysym, modifiersFromState(event.state)));
+    // The keys of a sequence begun under another map may now mean other symbols.
+    if (keyboard.getKeymapCount() != composerKeymap) {
+        composerKeymap = keyboard.getKeymapCount();
+        composer.reset();
+    }
+    const PhysicalModifiers modifiers = modifiersFromState(event.state);
+    // Commands (a key equivalent, a Control command of the field), never text.
+    if (modifiers.control || modifiers.super) {
+        composer.reset();
+        events->keyDown(keyCodeFor(keysym, modifiers));
+        return;
+    }
+    const Composition composed = composer.feed(keysym);
+    if (composed.result == Composition::Composed)
+        events->insertText(composed.text.c_str());
+    else if (composed.result == Composition::PlainKey)
+        events->keyDown(keyCodeFor(keysym, modifiers));
 }
 
 void TextPopupWindow::onButtonPress(const xcb_button_press_event_t& event)

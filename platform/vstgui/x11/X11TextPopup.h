@@ -14,7 +14,11 @@
 // click in the field pastes the primary selection as inserted text; a press
 // of the first button puts the caret where it falls (Shift extends the
 // selection to it), a drag from there selects up to the pointer, and a
-// double click selects a word.
+// double click selects a word. Dead keys and Compose sequences compose
+// here (X11KeyComposer.h), with a sequence of this popup's own: the field
+// receives the result as inserted text. A key with Control or Super held is
+// a command, never part of a sequence: it goes to the field as it is and
+// ends any sequence under way.
 //
 // It reports while the host's idle pumps the connection (PlatformRunLoop),
 // and never after close(); closed from inside one of its own reports, it
@@ -27,6 +31,7 @@
 #include "PangoText.h"
 #include "X11PointerInput.h"
 #include "X11Connection.h"
+#include "X11KeyComposer.h"
 
 #include <memory>
 #include <vector>
@@ -90,6 +95,8 @@ private:
     bool focusGone = false;
     bool selecting = false;  // button 1 went down in the field and is held
     ClickCounter clicks;
+    KeyComposer composer;
+    uint32_t composerKeymap = 0;  // the keyboard's map count the sequence began under
 };
 
 }  // namespace VSTGUI::X11
