@@ -40,12 +40,12 @@ struct KLVDoublePair {
     static KLVDoublePair his(KLVDoublePair a, KLVDoublePair b) { return {_mm_unpackhi_pd(a.v, b.v)}; }
     KLVDoublePair swapped() const { return {_mm_shuffle_pd(v, v, 1)}; }
 
-    // Each lane as it is while it is a finite number, else 0: only a finite
-    // size is below infinity, and a NaN is below nothing.
-    KLVDoublePair finiteOrZero() const
+    // Each lane as it is while its size is below `bound`, else 0: a NaN is
+    // below nothing, and an infinity below no bound.
+    KLVDoublePair withinBoundOrZero(double bound) const
     {
         const __m128d size = _mm_andnot_pd(_mm_set1_pd(-0.0), v);
-        return {_mm_and_pd(_mm_cmplt_pd(size, _mm_set1_pd(__builtin_inf())), v)};
+        return {_mm_and_pd(_mm_cmplt_pd(size, _mm_set1_pd(bound)), v)};
     }
 
     friend KLVDoublePair operator+(KLVDoublePair a, KLVDoublePair b) { return {_mm_add_pd(a.v, b.v)}; }
@@ -69,7 +69,10 @@ struct KLVDoublePair {
     static KLVDoublePair los(KLVDoublePair a, KLVDoublePair b) { return {a.l, b.l}; }
     static KLVDoublePair his(KLVDoublePair a, KLVDoublePair b) { return {a.h, b.h}; }
     KLVDoublePair swapped() const { return {h, l}; }
-    KLVDoublePair finiteOrZero() const { return {std::isfinite(l) ? l : 0.0, std::isfinite(h) ? h : 0.0}; }
+    KLVDoublePair withinBoundOrZero(double bound) const
+    {
+        return {std::fabs(l) < bound ? l : 0.0, std::fabs(h) < bound ? h : 0.0};
+    }
 
     friend KLVDoublePair operator+(KLVDoublePair a, KLVDoublePair b) { return {a.l + b.l, a.h + b.h}; }
     friend KLVDoublePair operator-(KLVDoublePair a, KLVDoublePair b) { return {a.l - b.l, a.h - b.h}; }

@@ -31,6 +31,7 @@ constexpr double kMinSampleRate = 44100.0;
 constexpr double kMaxSampleRate = 192000.0;
 constexpr double kDenormalOffset = 1e-9;
 constexpr double kWetLevel = 0.075;
+constexpr double kFullOutputGain = 4.0;  // the gain at Output 1: 4 times Output squared
 constexpr int kClearedOnTranspose = KLVTessaruneEffect::kLineLength / 4;
 constexpr std::align_val_t kRingAlignment{64};
 
@@ -54,10 +55,36 @@ double normalOrZero(double x)
     return std::fabs(x) < std::numeric_limits<double>::min() ? 0.0 : x;
 }
 
+// The lines' feedback: (1.02^sqrt(Decay) / 1.0205)^(1 / (0.25 * transpose)).
+constexpr double kDecayGrowth = 1.02, kDecayDivisor = 1.0205;
+
 double decayFeedback(double decay, double transposeFactor)
 {
-    return std::pow(std::pow(1.02, std::sqrt(decay)) / 1.0205, 1.0 / (0.25 * transposeFactor));
+    return std::pow(std::pow(kDecayGrowth, std::sqrt(decay)) / kDecayDivisor, 1.0 / (0.25 * transposeFactor));
 }
+
+// An input sample whose size is the bound of its type or more is taken as 0,
+// as a NaN is. From silence, at any settings in 0..1 (the adapters clamp them
+// there), nothing below it can overflow:
+// - a line's filter mixes what it reads into its state with a weight between
+//   0 and 1, so it never leaves the range of what the line holds; a line is
+//   written that state times the feedback plus the mono input, so it never
+//   holds more than the input's size times 1 / (1 - feedback);
+// - the feedback is largest at Decay 1 and the top transpose, factor 4, where
+//   its exponent is 1;
+// - each side's wet sum adds a filter state and a cross-tap of every line;
+//   the mix adds the dry sample twice at most (dry + (wet * level - dry) *
+//   mix); the gain multiplies that, and with one output both sides are added
+//   before they are halved;
+// - tune, detune and the sample rate move only the delays;
+// - a factor of 2 covers the rounding on the way.
+// A float output is the narrowing of a double: below the float bound it is
+// finite too, and the tail of a loud float input never sounds as infinity.
+constexpr double kLargestFeedback = kDecayGrowth / kDecayDivisor;
+constexpr double kLineGrowth = 1.0 / (1.0 - kLargestFeedback);
+constexpr double kWorstGrowth =
+    2.0 * kFullOutputGain * (KLVTessaruneEffect::kNumLines * kLineGrowth * kWetLevel + 2.0);
+template <typename Sample> constexpr double kInputBound = std::numeric_limits<Sample>::max() / (2.0 * kWorstGrowth);
 
 // The whole-sample delay of a line is (W + 16384) - trunc(W + 16384 - L) for
 // the write position W. The rounding of the subtraction depends only on the
@@ -132,7 +159,7 @@ KLVTessaruneEffect::KLVTessaruneEffect(Lanes lanes)
     lineStorage = static_cast<double*>(::operator new(bytes, kRingAlignment));
 
     parameterValues[kParamOutput] = getParameterDefault(kParamOutput);
-    gain = 4.0 * parameterValues[kParamOutput] * parameterValues[kParamOutput];
+    gain = kFullOutputGain * parameterValues[kParamOutput] * parameterValues[kParamOutput];
     for (int i = 1; i < kNumParameterSlots; ++i)
         setParameter(i, getParameterDefault(i));
     reset();
@@ -177,7 +204,7 @@ void KLVTessaruneEffect::setParameter(int index, double value)
 
     switch (index) {
     case kParamOutput:
-        gain = normalOrZero(4.0 * value * value);
+        gain = normalOrZero(kFullOutputGain * value * value);
         break;
     case kParamMix:
         mix = value;
@@ -289,11 +316,11 @@ namespace {
 [[gnu::target("avx")]] inline void storeFour(float* p, __m256d v) { _mm_storeu_ps(p, _mm256_cvtpd_ps(v)); }
 [[gnu::target("avx")]] inline void storeFour(double* p, __m256d v) { _mm256_storeu_pd(p, v); }
 
-// finiteOrZero of KLVDoublePair, four lanes wide.
-[[gnu::target("avx")]] inline __m256d finiteOrZero(__m256d x)
+// withinBoundOrZero of KLVDoublePair, four lanes wide.
+[[gnu::target("avx")]] inline __m256d withinBoundOrZero(__m256d x, double bound)
 {
     const __m256d size = _mm256_andnot_pd(_mm256_set1_pd(-0.0), x);
-    return _mm256_and_pd(_mm256_cmp_pd(size, _mm256_set1_pd(__builtin_inf()), _CMP_LT_OQ), x);
+    return _mm256_and_pd(_mm256_cmp_pd(size, _mm256_set1_pd(bound), _CMP_LT_OQ), x);
 }
 
 // The output of four frames of one channel: dry + (wet * level - dry) * mix, times the gain.
@@ -309,8 +336,9 @@ namespace {
 // The dry channels with the offset, which starts positive at every call and
 // changes its sign after every sample, and the mono input of the lines. Two
 // or four frames at a time: a chunk starts at an even frame, so theirs are
-// +n, -n and so on. An input sample that is NaN or infinite is taken as
-// silence: in the lines' feedback it would never leave again.
+// +n, -n and so on. An input sample that is NaN, or of the input bound's
+// size or more, is taken as silence: in the lines' feedback a NaN or an
+// overflow would never leave again.
 template <typename Sample>
 void KLVTessaruneEffect::stageInput(const Channels<Sample>& io, int from, int count, Chunk& chunk) const
 {
@@ -321,10 +349,11 @@ void KLVTessaruneEffect::stageInput(const Channels<Sample>& io, int from, int co
     if (quadLanes)
         i = stageFours(inL, inR, count, chunk);
 #endif
+    constexpr double bound = kInputBound<Sample>;
     const KLVDoublePair offsets = KLVDoublePair::make(kDenormalOffset, -kDenormalOffset);
     for (; i + 1 < count; i += 2) {
-        KLVDoublePair left = KLVDoublePair::loadTwo(inL + i).finiteOrZero();
-        KLVDoublePair right = KLVDoublePair::loadTwo(inR + i).finiteOrZero();
+        KLVDoublePair left = KLVDoublePair::loadTwo(inL + i).withinBoundOrZero(bound);
+        KLVDoublePair right = KLVDoublePair::loadTwo(inR + i).withinBoundOrZero(bound);
         KLVDoublePair input = offsets;
         // While bypassed the lines get no new input but their tail still
         // rings into the mix.
@@ -338,7 +367,7 @@ void KLVTessaruneEffect::stageInput(const Channels<Sample>& io, int from, int co
         input.storeTwo(chunk.input + i);
     }
     if (i < count) {
-        const KLVDoublePair frame = KLVDoublePair::make(inL[i], inR[i]).finiteOrZero();
+        const KLVDoublePair frame = KLVDoublePair::make(inL[i], inR[i]).withinBoundOrZero(bound);
         const double left = frame.lo(), right = frame.hi();
         chunk.dryLeft[i] = bypass == 0 ? left + kDenormalOffset : left;
         chunk.dryRight[i] = bypass == 0 ? right + kDenormalOffset : right;
@@ -386,11 +415,12 @@ template <typename Sample>
 [[gnu::target("avx")]] int KLVTessaruneEffect::stageFours(const Sample* inL, const Sample* inR, int count,
                                                           Chunk& chunk) const
 {
+    constexpr double bound = kInputBound<Sample>;
     const __m256d offsets = _mm256_set_pd(-kDenormalOffset, kDenormalOffset, -kDenormalOffset, kDenormalOffset);
     int i = 0;
     for (; i + 3 < count; i += 4) {
-        __m256d left = finiteOrZero(loadFour(inL + i));
-        __m256d right = finiteOrZero(loadFour(inR + i));
+        __m256d left = withinBoundOrZero(loadFour(inL + i), bound);
+        __m256d right = withinBoundOrZero(loadFour(inR + i), bound);
         __m256d input = offsets;
         if (bypass == 0) {
             left = _mm256_add_pd(left, offsets);
@@ -775,6 +805,13 @@ void KLVTessaruneEffect::process(Sample** inputs, Sample** outputs, int numSampl
     }
     storeLoopState(loop);
 }
+
+template <typename Sample> double KLVTessaruneEffect::inputBound()
+{
+    return kInputBound<Sample>;
+}
+template double KLVTessaruneEffect::inputBound<float>();
+template double KLVTessaruneEffect::inputBound<double>();
 
 void KLVTessaruneEffect::processFloat(float** inputs, float** outputs, int numSamples)
 {

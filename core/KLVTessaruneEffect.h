@@ -50,6 +50,11 @@ public:
     double getReservedValue1() override { return 0.0; }
     double getReservedValue2() override { return 0.0; }
 
+    // An input sample whose size is this or more is taken as 0, as a NaN is:
+    // below it nothing in the lines or the output can overflow, at any
+    // settings in 0..1. One bound per sample type.
+    template <typename Sample> static double inputBound();
+
     // Read-only views of the state, for inspection.
     double getSampleRate() const { return sampleRate; }
     double getFeedback() const { return feedback; }

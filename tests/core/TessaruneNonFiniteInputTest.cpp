@@ -1,17 +1,23 @@
-// An input sample that is NaN or infinite is taken as 0: the output is, to
-// the last bit, what the same input with a 0 there gives, wherever the sample
-// falls in the loops that stage the input (four frames, two, or the odd one
-// at a block's end), on either channel, with the widest lanes and the pairs,
-// bypassed or not. A huge finite sample is a number like any other.
+// An input sample that is NaN, infinite or of the input bound's size or
+// more is taken as 0: the output is, to the last bit, what the same input
+// with a 0 there gives, wherever the sample falls in the loops that stage the
+// input (four frames, two, or the odd one at a block's end), on either
+// channel, with the widest lanes and the pairs, bypassed or not. A huge
+// sample below the bound is a number like any other, and no input below it,
+// however long, makes anything overflow at the settings where the lines and
+// the output grow most.
 #include "KLVParameterTable.h"
 #include "KLVTessaruneEffect.h"
 #include "LiteralTessarune.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <random>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -38,6 +44,27 @@ template <typename Sample> Stereo<Sample> noise(unsigned seed)
         signal.right[i] = static_cast<Sample>(sample(random));
     }
     return signal;
+}
+
+template <typename Sample> std::string describe(Sample value)
+{
+    std::ostringstream text;
+    text << std::setprecision(std::numeric_limits<Sample>::max_digits10) << value;
+    return text.str();
+}
+
+// The smallest sample of the type whose size is not below the input bound,
+// and the largest below it.
+template <typename Sample> Sample firstAtBound()
+{
+    const double bound = KLVTessaruneEffect::inputBound<Sample>();
+    const Sample near = static_cast<Sample>(bound);
+    return static_cast<double>(near) < bound ? std::nextafter(near, std::numeric_limits<Sample>::infinity()) : near;
+}
+
+template <typename Sample> Sample lastBelowBound()
+{
+    return std::nextafter(firstAtBound<Sample>(), Sample(0));
 }
 
 template <typename Sample> void put(Stereo<Sample>& signal, int frame, Side side, Sample value)
@@ -71,13 +98,16 @@ Stereo<Sample> render(Processor& effect, bool bypassed, Stereo<Sample> input)
 
 template <typename Sample> void expectTakenAsZero(KLVTessaruneEffect::Lanes lanes, bool bypassed)
 {
-    const Sample badValues[] = {std::numeric_limits<Sample>::quiet_NaN(), std::numeric_limits<Sample>::infinity(),
-                                -std::numeric_limits<Sample>::infinity()};
+    using Limits = std::numeric_limits<Sample>;
+    const Sample atBound = firstAtBound<Sample>();
+    const Sample badValues[] = {Limits::quiet_NaN(), Limits::infinity(), -Limits::infinity(),
+                                atBound,             -atBound,           std::nextafter(atBound, Limits::infinity()),
+                                Limits::max(),       -Limits::max()};
     const Stereo<Sample> signal = noise<Sample>(11);
     for (Sample bad : badValues) {
         for (int frame : {1, 5, 6}) {
             for (Side side : {Side::Left, Side::Right, Side::Both}) {
-                SCOPED_TRACE(std::to_string(bad) + " at frame " + std::to_string(frame) + " on side " +
+                SCOPED_TRACE(describe(bad) + " at frame " + std::to_string(frame) + " on side " +
                              std::to_string(static_cast<int>(side)));
                 Stereo<Sample> withBad = signal, withZero = signal;
                 put(withBad, frame, side, bad);
@@ -104,21 +134,25 @@ TEST(TessaruneNonFiniteInput, IsTakenAsZeroInEveryStagingLoop)
     }
 }
 
-// 1e30 in a float or a double, as it stands or in the odd frame at a
-// block's end: the same samples as the reverb written out step by step.
+// 1e30 and the largest samples below the bound in a float or a double, in
+// the four, the two or the odd frame at a block's end: the same samples as
+// the reverb written out step by step.
 template <typename Sample> void expectLikeTheLiteralSteps(KLVTessaruneEffect::Lanes lanes)
 {
-    for (int frame : {1, 6}) {
-        SCOPED_TRACE("1e30 at frame " + std::to_string(frame));
-        Stereo<Sample> impulse(kFrames);
-        put(impulse, frame, Side::Both, static_cast<Sample>(1e30));
-        KLVTessaruneEffect effect(lanes);
-        LiteralTessarune literal;
-        const Stereo<Sample> got = render(effect, false, impulse);
-        const Stereo<Sample> expected = render(literal, false, impulse);
-        EXPECT_EQ(got.left, expected.left);
-        EXPECT_EQ(got.right, expected.right);
-        EXPECT_GT(std::fabs(static_cast<double>(got.left[kFrames - 1])), 1e20);  // still ringing
+    for (Sample value : {static_cast<Sample>(1e30), lastBelowBound<Sample>(), -lastBelowBound<Sample>()}) {
+        for (int frame : {1, 5, 6}) {
+            SCOPED_TRACE(describe(value) + " at frame " + std::to_string(frame));
+            Stereo<Sample> impulse(kFrames);
+            put(impulse, frame, Side::Both, value);
+            KLVTessaruneEffect effect(lanes);
+            LiteralTessarune literal;
+            const Stereo<Sample> got = render(effect, false, impulse);
+            const Stereo<Sample> expected = render(literal, false, impulse);
+            EXPECT_EQ(got.left, expected.left);
+            EXPECT_EQ(got.right, expected.right);
+            // Still ringing.
+            EXPECT_GT(std::fabs(static_cast<double>(got.left[kFrames - 1])), std::fabs(value) * 1e-10);
+        }
     }
 }
 
@@ -128,6 +162,80 @@ TEST(TessaruneHugeFiniteInput, RingsAsTheLiteralStepsDo)
         SCOPED_TRACE(lanes == KLVTessaruneEffect::Lanes::Pairs ? "pairs" : "widest");
         expectLikeTheLiteralSteps<float>(lanes);
         expectLikeTheLiteralSteps<double>(lanes);
+    }
+}
+
+// The bound's premise: at any settings in 0..1 the lines' feedback is at
+// most what it is at Decay 1 and the top transpose, and below 1.
+TEST(TessaruneInputBound, FeedbackIsLargestAtTheLongestDecayAndTheTopTranspose)
+{
+    KLVTessaruneEffect effect;
+    effect.setParameter(kParamDecay, 1.0);
+    effect.setParameter(kParamTranspose, 1.0);
+    const double largest = effect.getFeedback();
+    EXPECT_LT(largest, 1.0);
+    for (int step = 0; step <= 48; ++step) {
+        effect.setParameter(kParamTranspose, step / 48.0);
+        for (int tenth = 0; tenth <= 10; ++tenth) {
+            effect.setParameter(kParamDecay, tenth / 10.0);
+            EXPECT_LE(effect.getFeedback(), largest) << "transpose step " << step << ", decay " << tenth / 10.0;
+        }
+    }
+}
+
+// The worst input below the bound at the settings where everything grows
+// most (Decay 1, Damp 0, the top transpose, Output 1, Mix 1): the largest
+// sample below the bound on both channels, held 20 s, so that the slowest
+// line nears its limit of 1 / (1 - feedback) times the input, then the same
+// below 0 as long, then silence. With one output both sides are added before
+// they are halved. Nothing overflows, and the output gets beyond a fifth of
+// the largest number (with one output the sum before the halving beyond two
+// fifths): the derivation leaves no wide margin.
+template <typename Sample> void expectWorstInputStaysFinite(KLVTessaruneEffect::Lanes lanes, bool oneOutput)
+{
+    constexpr double kRate = 44100.0;
+    constexpr int kBlock = 512;
+    constexpr int kHalf = static_cast<int>(20.0 * kRate) / kBlock * kBlock;
+    constexpr int kSilence = static_cast<int>(kRate) / kBlock * kBlock;
+    KLVTessaruneEffect effect(lanes);
+    effect.setSampleRate(kRate);
+    effect.setParameter(kParamDecay, 1.0);
+    effect.setParameter(kParamDamp, 0.0);
+    effect.setParameter(kParamTranspose, 1.0);
+    effect.setParameter(kParamOutput, 1.0);
+    effect.setParameter(kParamMix, 1.0);
+    const Sample level = lastBelowBound<Sample>();
+    std::vector<Sample> in(kBlock), left(kBlock), right(kBlock);
+    Sample* inputs[2] = {in.data(), in.data()};
+    Sample* outputs[2] = {left.data(), oneOutput ? nullptr : right.data()};
+    double peak = 0.0;
+    long nonFinite = 0;
+    for (int at = 0; at < 2 * kHalf + kSilence; at += kBlock) {
+        std::fill(in.begin(), in.end(), at < kHalf ? level : at < 2 * kHalf ? -level : Sample(0));
+        if constexpr (std::is_same_v<Sample, float>)
+            effect.processFloat(inputs, outputs, kBlock);
+        else
+            effect.processDouble(inputs, outputs, kBlock);
+        for (int i = 0; i < kBlock; ++i) {
+            for (Sample out : {left[i], oneOutput ? left[i] : right[i]}) {
+                nonFinite += !std::isfinite(out);
+                peak = std::max(peak, std::fabs(static_cast<double>(out)));
+            }
+        }
+    }
+    EXPECT_EQ(nonFinite, 0);
+    EXPECT_GT(peak, std::numeric_limits<Sample>::max() / 5.0);
+}
+
+TEST(TessaruneInputBound, TheWorstInputBelowItOverflowsNothing)
+{
+    for (auto lanes : {KLVTessaruneEffect::Lanes::Widest, KLVTessaruneEffect::Lanes::Pairs}) {
+        for (bool oneOutput : {false, true}) {
+            SCOPED_TRACE(std::string(lanes == KLVTessaruneEffect::Lanes::Pairs ? "pairs" : "widest") +
+                         (oneOutput ? ", one output" : ", two outputs"));
+            expectWorstInputStaysFinite<float>(lanes, oneOutput);
+            expectWorstInputStaysFinite<double>(lanes, oneOutput);
+        }
     }
 }
 

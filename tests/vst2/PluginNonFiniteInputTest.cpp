@@ -1,7 +1,10 @@
 // Hosts and upstream plug-ins hand over a NaN or an infinite sample now and
 // then. Through the ABI, in float and double processing: such a sample is a
-// moment of silence and the reverb goes on, while a huge finite sample still
+// moment of silence and the reverb goes on; so is a finite one too large for
+// the lines (9e307 and the largest of either type, at the settings where the
+// lines ring longest), while a huge sample within the bound (1e30) still
 // sounds as the number it is.
+#include "KLVParameterTable.h"
 #include "PluginFixture.h"
 
 #include <algorithm>
@@ -23,25 +26,37 @@ template <typename Sample> struct Stereo {
     explicit Stereo(int frames) : left(frames), right(frames) {}
 };
 
-// A block of silence holding `first` at frame 7 on both channels, then
-// `seconds` of a 0.5 sine at 440 Hz (or more silence) on both.
-template <typename Sample> Stereo<Sample> input(double first, double seconds, bool sine)
+// Blocks of silence holding `first` on both channels at frame 7 and the
+// `length` - 1 frames after it, then `seconds` of a 0.5 sine at 440 Hz (or
+// more silence) on both.
+template <typename Sample> Stereo<Sample> input(double first, double seconds, bool sine, int length = 1)
 {
-    const int blocks = 1 + static_cast<int>(seconds * kRate) / kBlock;
-    Stereo<Sample> signal(blocks * kBlock);
-    signal.left[kBadFrame] = signal.right[kBadFrame] = static_cast<Sample>(first);
-    for (int i = kBlock; sine && i < blocks * kBlock; ++i) {
-        const double phase = 2.0 * std::numbers::pi * 440.0 * (i - kBlock) / kRate;
+    const int start = (kBadFrame + length + kBlock - 1) / kBlock * kBlock;
+    const int frames = start + static_cast<int>(seconds * kRate) / kBlock * kBlock;
+    Stereo<Sample> signal(frames);
+    for (int i = kBadFrame; i < kBadFrame + length; ++i)
+        signal.left[i] = signal.right[i] = static_cast<Sample>(first);
+    for (int i = start; sine && i < frames; ++i) {
+        const double phase = 2.0 * std::numbers::pi * 440.0 * (i - start) / kRate;
         signal.left[i] = signal.right[i] = static_cast<Sample>(0.5 * std::sin(phase));
     }
     return signal;
 }
 
-template <typename Sample> Stereo<Sample> render(PluginInstance& instance, Stereo<Sample> in)
+enum class Settings { Default, LongestRing };
+
+// LongestRing: Decay 1, Damp 0 and the top transpose, where the lines' feedback is largest.
+template <typename Sample>
+Stereo<Sample> render(PluginInstance& instance, Stereo<Sample> in, Settings settings = Settings::Default)
 {
     instance.dispatch(effSetSampleRate, 0, 0, nullptr, kRate);
     instance.dispatch(effSetBlockSize, 0, kBlock);
     instance.dispatch(effMainsChanged, 0, 1);
+    if (settings == Settings::LongestRing) {
+        instance.setParameter(kParamDecay, 1.0f);
+        instance.setParameter(kParamDamp, 0.0f);
+        instance.setParameter(kParamTranspose, 1.0f);
+    }
     AEffect* effect = instance.aeffect();
     Stereo<Sample> out(static_cast<int>(in.left.size()));
     for (std::size_t at = 0; at < in.left.size(); at += kBlock) {
@@ -82,6 +97,8 @@ struct BadSample {
     const char* name;
     double value;
     bool doubles;
+    Settings settings = Settings::Default;
+    int length = 1;  // frames in a row
 };
 
 void PrintTo(const BadSample& sample, std::ostream* out)
@@ -97,11 +114,13 @@ protected:
     // bit, the bad block included, and not merely close.
     template <typename Sample> void expectSilenceInItsPlace()
     {
-        const Stereo<Sample> got = render(*instance, input<Sample>(GetParam().value, 3.0, true));
+        const Settings settings = GetParam().settings;
+        const Stereo<Sample> got =
+            render(*instance, input<Sample>(GetParam().value, 3.0, true, GetParam().length), settings);
         RecordingHost freshHost;
         const std::unique_ptr<PluginInstance> fresh = createInstance(freshHost);
         ASSERT_TRUE(fresh);
-        const Stereo<Sample> expected = render(*fresh, input<Sample>(0.0, 3.0, true));
+        const Stereo<Sample> expected = render(*fresh, input<Sample>(0.0, 3.0, true, GetParam().length), settings);
 
         EXPECT_EQ(countNonFinite(got), 0);
         EXPECT_EQ(got.left, expected.left);
@@ -124,6 +143,9 @@ TEST_P(PluginNonFiniteInput, IsSilenceAndTheSineComesThrough)
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kLargestDouble = std::numeric_limits<double>::max();
+constexpr double kLargestFloat = std::numeric_limits<float>::max();
+constexpr Settings kLongest = Settings::LongestRing;
 
 INSTANTIATE_TEST_SUITE_P(Samples, PluginNonFiniteInput,
                          testing::Values(BadSample{"FloatNaN", kNaN, false},
@@ -131,7 +153,17 @@ INSTANTIATE_TEST_SUITE_P(Samples, PluginNonFiniteInput,
                                          BadSample{"FloatMinusInfinity", -kInfinity, false},
                                          BadSample{"DoubleNaN", kNaN, true},
                                          BadSample{"DoublePlusInfinity", kInfinity, true},
-                                         BadSample{"DoubleMinusInfinity", -kInfinity, true}),
+                                         BadSample{"DoubleMinusInfinity", -kInfinity, true},
+                                         BadSample{"FloatLargestAtLongestRing", kLargestFloat, false, kLongest},
+                                         BadSample{"FloatMinusLargestAtLongestRing", -kLargestFloat, false, kLongest},
+                                         // Fed to the lines, a second of it would leave the
+                                         // float output infinite for some 18 s.
+                                         BadSample{"FloatLargestForASecondAtLongestRing", kLargestFloat, false,
+                                                   kLongest, static_cast<int>(kRate)},
+                                         BadSample{"Double9e307", 9e307, true},
+                                         BadSample{"Double9e307AtLongestRing", 9e307, true, kLongest},
+                                         BadSample{"DoubleLargestAtLongestRing", kLargestDouble, true, kLongest},
+                                         BadSample{"DoubleMinusLargestAtLongestRing", -kLargestDouble, true, kLongest}),
                          [](const testing::TestParamInfo<BadSample>& info) { return info.param.name; });
 
 // 1e30 is a number, if a loud one: it goes into the lines, rings at that
