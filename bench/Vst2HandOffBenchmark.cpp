@@ -1,8 +1,11 @@
 // What the VST 2.4 adapter adds on the audio thread: the flush of changed
 // values before each block, a host's automation call (alone, and while the
 // editor's thread holds the bank), and a whole block through the ABI beside
-// the same block straight into the processor.
+// the same block straight into the processor. On the GUI thread: an editor
+// idle with nothing to do, which compares the state of every instance whose
+// editor exists before and after the events it would pump.
 #include "IdleAudioProcessor.h"
+#include "KLVModuleInit.h"
 #include "KLVPresetManager.h"
 #include "KLVTessaruneEffect.h"
 #include "KLVVST24EffectWrapper.h"
@@ -135,6 +138,26 @@ void BM_HostAutomationCallWhileTheBankIsHeld(benchmark::State& state)
     state.counters["worst_ns"] = static_cast<double>(times.back());
 }
 BENCHMARK(BM_HostAutomationCallWhileTheBankIsHeld)->Iterations(20000)->UseRealTime();
+
+// One editor's idle without a window to pump, while `range(0)` instances
+// (this one among them) have an editor.
+void BM_EditorIdleBesideEditors(benchmark::State& state)
+{
+    ScopedConfigHome configHome;
+    static const bool initialised = (moduleInit(), true);
+    (void)initialised;
+    std::vector<std::unique_ptr<KLVVST24EffectWrapper>> effects;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        effects.push_back(std::make_unique<KLVVST24EffectWrapper>(silentHost, makeIdleProcessor));
+        AEffect* aeffect = effects.back()->getAeffect();
+        ERect* rect = nullptr;
+        aeffect->dispatcher(aeffect, effEditGetRect, 0, 0, &rect, 0.0f);
+    }
+    AEffect* idled = effects.front()->getAeffect();
+    for (auto _ : state)
+        idled->dispatcher(idled, effEditIdle, 0, 0, nullptr, 0.0f);
+}
+BENCHMARK(BM_EditorIdleBesideEditors)->Arg(1)->Arg(8);
 
 void BM_ReverbBlockThroughTheAbi(benchmark::State& state)
 {

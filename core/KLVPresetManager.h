@@ -107,6 +107,13 @@ public:
     // Images: new arrays owned by the caller (array delete).
     int64_t createPresetBlob(uint8_t** out) const;
     int64_t createBankBlob(uint8_t** out) const;
+    // The bank image of the host chunk (kBankImageSize bytes) with the values
+    // that the host's parameters carry written as 0: the current preset's,
+    // and the global parameters' in every preset. Two of them differ where
+    // the chunk changed otherwise than through the parameters (a name, the
+    // zoom, the current preset, another preset's values), so automation
+    // folded in meanwhile leaves them alike.
+    void writeBankImageBesideParameters(uint8_t* image) const;
     // The records of an image whose header is already in host order, read
     // within `recordBytes`. A refused image leaves the presets as they were,
     // and a refused bank its zoom and option17 too; the answer tells whether

@@ -46,6 +46,15 @@ uint8_t* writePresetRecords(uint8_t* out, const KLVPreset& preset, int32_t prese
     return out;
 }
 
+void writeBankImageOf(uint8_t* image, const KLVPresetBank& bank, int32_t currentPreset, int32_t option17,
+                      int32_t zoomPercent)
+{
+    writeHeader(image, kPresetBlobKindBank, kNumPresets * kRecordsPerPreset, currentPreset, option17, zoomPercent);
+    uint8_t* out = image + sizeof(KLVPresetBlobHeader);
+    for (int p = 0; p < kNumPresets; ++p)
+        out = writePresetRecords(out, bank[p], p);
+}
+
 // The records of an image, one after the other, each checked to fit before
 // it is read. `onName` gets the preset index and the 24 name bytes, `onValue`
 // the preset index, the parameter index and the value, and answers false to
@@ -108,11 +117,20 @@ void KLVPresetManager::writePresetImage(uint8_t* image) const
 void KLVPresetManager::writeBankImage(uint8_t* image) const
 {
     Lock lock(mutex);
-    writeHeader(image, kPresetBlobKindBank, kNumPresets * kRecordsPerPreset, static_cast<int32_t>(currentPreset),
-                option17, zoomPercent);
-    uint8_t* out = image + sizeof(KLVPresetBlobHeader);
-    for (int p = 0; p < kNumPresets; ++p)
-        out = writePresetRecords(out, workingBank[p], p);
+    writeBankImageOf(image, workingBank, static_cast<int32_t>(currentPreset), option17, zoomPercent);
+}
+
+void KLVPresetManager::writeBankImageBesideParameters(uint8_t* image) const
+{
+    Lock lock(mutex);
+    KLVPresetBank bank = workingBank;
+    for (int p = 0; p < kNumPresets; ++p) {
+        for (int i = 0; i < kNumParameters; ++i) {
+            if (p == currentPreset || (getParameterFlags(i) & kParamGlobal))
+                bank[p].values[i] = 0.0f;
+        }
+    }
+    writeBankImageOf(image, bank, static_cast<int32_t>(currentPreset), option17, zoomPercent);
 }
 
 int64_t KLVPresetManager::createPresetBlob(uint8_t** out) const

@@ -1,6 +1,7 @@
 #include "KLVVST24EditorWrapper.h"
 
 #include "KLVParameterTable.h"
+#include "KLVVST24EditorActions.h"
 #include "KLVVST24EditorCall.h"
 #include "KLVVST24EffectWrapper.h"
 #include "KLVViewWrapper.h"
@@ -130,24 +131,34 @@ void KLVVST24EditorWrapper::idle()
         // The host's window has it already, whatever the host answers.
         takeWindowSize(width, height);
     }
+    // An idle from inside a call that the editors' actions make (a host that
+    // idles the editor while it answers, the update display among them)
+    // leaves the events for the next one: no handler runs inside another,
+    // and no change slips in after the hosts have been told of the last.
+    if (KLVVST24EditorActions::underWay())
+        return;
+    const KLVVST24EditorActions actions;
     VSTGUI::PlatformRunLoop::idle();
 }
 
 bool KLVVST24EditorWrapper::onKeyDown(VstKeyCode& key)
 {
     const KLVVST24EditorCall call;
+    const KLVVST24EditorActions actions;
     return view && view->onKeyDown(characterOf(key), key.virt, key.modifier) == Steinberg::kResultOk;
 }
 
 bool KLVVST24EditorWrapper::onKeyUp(VstKeyCode& key)
 {
     const KLVVST24EditorCall call;
+    const KLVVST24EditorActions actions;
     return view && view->onKeyUp(characterOf(key), key.virt, key.modifier) == Steinberg::kResultOk;
 }
 
 bool KLVVST24EditorWrapper::onWheel(float distance)
 {
     const KLVVST24EditorCall call;
+    const KLVVST24EditorActions actions;
     return view && view->onWheel(distance) == Steinberg::kResultOk;
 }
 

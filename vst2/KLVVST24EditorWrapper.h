@@ -42,7 +42,9 @@ public:
     // Harmless when closed.
     void close() override;
     // The changed values to the view, a size the host has not heard of yet,
-    // then the window events and timers of the process's editors.
+    // then the window events and timers of the process's editors, after
+    // which the hosts hear of the state their actions changed. An idle from
+    // inside those events or that report leaves the events for the next one.
     void idle() override;
     bool onKeyDown(VstKeyCode& key) override;
     bool onKeyUp(VstKeyCode& key) override;

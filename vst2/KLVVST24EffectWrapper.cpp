@@ -4,12 +4,16 @@
 #include "KLVBaseAudioProcessor.h"
 #include "KLVBaseParametersController.h"
 #include "KLVEffectProcessorFactory.h"
+#include "KLVPresetImage.h"
 #include "KLVPresetManager.h"
+#include "KLVVST24EditorActions.h"
 #include "KLVVST24EditorLink.h"
 #include "KLVVST24EditorWrapper.h"
 #include "KLVVST24MasterController.h"
 #include "KLVVST24SlotValue.h"
 #include "VstText.h"
+
+#include <algorithm>
 
 KLVVST24EffectWrapper::KLVVST24EffectWrapper(audioMasterCallback host, ProcessorFactory makeProcessor)
     : AudioEffectX(host, 1, kNumParameters)
@@ -42,10 +46,12 @@ KLVVST24EffectWrapper::KLVVST24EffectWrapper(audioMasterCallback host, Processor
     resume();
     suspend();
     resume();
+    KLVVST24EditorActions::watch(this);
 }
 
 KLVVST24EffectWrapper::~KLVVST24EffectWrapper()
 {
+    KLVVST24EditorActions::unwatch(this);
     // An editor still open holds on to the master controller and the preset
     // manager: it closes before they go. The kit deletes it afterwards.
     if (AEffEditor* openEditor = getEditor())
@@ -174,6 +180,19 @@ int32_t KLVVST24EffectWrapper::setChunk(void* data, int32_t size, bool)
     }
     setParameter(kParamIdRefresh, 1.0f);
     return result;
+}
+
+bool KLVVST24EffectWrapper::hasEditorView() const
+{
+    return editorLink && editorLink->getView();
+}
+
+void KLVVST24EffectWrapper::writeStateBesideParameters(uint8_t* image) const
+{
+    if (presetManager)
+        presetManager->writeBankImageBesideParameters(image);
+    else
+        std::fill(image, image + kBankImageSize, 0);
 }
 
 void KLVVST24EffectWrapper::pushChangesToEditor()

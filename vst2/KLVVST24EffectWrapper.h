@@ -66,6 +66,12 @@ public:
 
     KLVVST24MasterController* getMasterController() const { return master.get(); }
 
+    // What the editor actions' watch compares (KLVVST24EditorActions), on
+    // the GUI thread: whether the editor exists, and the bank image beside
+    // the parameters (kBankImageSize bytes).
+    bool hasEditorView() const;
+    void writeStateBesideParameters(uint8_t* image) const;
+
     // The slots as the master controller writes them for changes that must
     // not go back to the host.
     double slotValue(int index) const { return doubleValues[index].load(std::memory_order_relaxed); }

@@ -1,6 +1,7 @@
 // The VST 2.x operations on top of AudioEffect: names and properties for the
 // host's lists, speaker arrangements, capabilities, double precision, edit
-// gestures, the editor's keys and knob mode, and the editor's window size.
+// gestures, the editor's keys and knob mode, the editor's window size, and
+// the news that the state changed.
 #pragma once
 
 #include "AudioEffect.h"
@@ -28,6 +29,11 @@ public:
     // The host's edit gestures around the plug-in's own changes of a parameter.
     bool beginEdit(int32_t index) { return callHost(audioMasterBeginEdit, index) != 0; }
     bool endEdit(int32_t index) { return callHost(audioMasterEndEdit, index) != 0; }
+
+    // Tells the host that the plug-in's state changed otherwise than through
+    // its parameters (audioMasterUpdateDisplay): a host reads the names
+    // afresh, and may mark its project and the plug-in's preset as modified.
+    bool updateDisplay() { return callHost(audioMasterUpdateDisplay) != 0; }
 
     // Asks the host to give the editor's window this size (audioMasterSizeWindow:
     // index the width, value the height); true when the host did.

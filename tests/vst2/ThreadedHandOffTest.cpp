@@ -102,4 +102,41 @@ TEST_F(ThreadedHandOff, AutomationReturnsWhileTheBankIsHeldAndTheChunkKeepsItsLa
     }
 }
 
+// The editor idles on its thread while the host automates from its audio
+// thread and makes and ends other instances on a third: every idle compares
+// this instance's state before and after its events, and the host hears of
+// no change, for automation reaches it as parameter changes.
+TEST_F(ThreadedHandOff, EditorIdlesWhileTheHostAutomatesAndInstancesComeAndGo)
+{
+    constexpr int kIdles = 2000;
+    constexpr int kOtherInstances = 20;
+    processor->keepBlocks = false;
+    view.keepAll = false;
+    std::atomic<bool> started{false};
+    std::thread automation([&] {
+        std::mt19937 random(3);
+        while (!started.load()) {
+        }
+        for (int round = 0; round < kRounds; ++round)
+            instance->setParameter(static_cast<int32_t>(random() % 8), static_cast<float>(random() % 1000) / 1000.0f);
+    });
+    std::thread instances([&] {
+        while (!started.load()) {
+        }
+        for (int made = 0; made < kOtherInstances; ++made) {
+            RecordingHost otherHost;
+            AEffect* other = otherHost.create(
+                [](audioMasterCallback callback) { return (new KLVVST24EffectWrapper(callback))->getAeffect(); });
+            PluginInstance(other).close();
+        }
+    });
+    started.store(true);
+    AEffect* aeffect = instance->aeffect();
+    for (int idle = 0; idle < kIdles; ++idle)
+        aeffect->dispatcher(aeffect, effEditIdle, 0, 0, nullptr, 0.0f);
+    automation.join();
+    instances.join();
+    EXPECT_TRUE(host.callsOf({audioMasterUpdateDisplay}).empty());
+}
+
 }  // namespace

@@ -83,13 +83,6 @@ protected:
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     }
 
-    std::vector<uint8_t> chunk()
-    {
-        void* data = nullptr;
-        const intptr_t size = instance->dispatch(effGetChunk, 0, 0, &data);
-        return size > 0 ? std::vector<uint8_t>(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size)
-                        : std::vector<uint8_t>{};
-    }
     std::string alerts() const
     {
         std::ifstream in(alertLog);

@@ -65,15 +65,7 @@ TEST_F(EditorInWindow, KnobDragIsEditGesturesAtTheHost)
 {
     ASSERT_TRUE(openEditor());
     host.clearCalls();
-    const VSTGUI::CPoint knob = onScreen(preview->knob(2)->rect);
-    hand->moveTo(int(knob.x), int(knob.y));
-    hand->button(1, true);
-    idleFor(60);
-    for (int up = 20; up <= 60; up += 20) {
-        hand->moveTo(int(knob.x), int(knob.y) - up);
-        idleFor(60);
-    }
-    hand->button(1, false);
+    dragKnobUp(2, 60);
     ASSERT_TRUE(idleUntil([&] { return gestures().size() >= 3 && instance->getParameter(2) == 0.45f; }));
     const std::vector<HostCall> seen = gestures();
     ASSERT_EQ(seen.size() % 3, 0u);

@@ -1,6 +1,7 @@
 #include "EditorWindowFixture.h"
 
 #include "HeadlessPlatformFrame.h"
+#include "KLVAnimKnob.h"
 #include "XvfbServer.h"
 
 #include <spawn.h>
@@ -116,6 +117,19 @@ void EditorInWindow::clickOn(const KLVRect& rect, bool inStrip)
     hand->click(1);
 }
 
+void EditorInWindow::dragKnobUp(int knob, int pixels)
+{
+    const VSTGUI::CPoint at = onScreen(preview->knob(knob)->rect);
+    hand->moveTo(int(at.x), int(at.y));
+    hand->button(1, true);
+    idleFor(60);
+    for (int up = 20; up <= pixels; up += 20) {
+        hand->moveTo(int(at.x), int(at.y) - up);
+        idleFor(60);
+    }
+    hand->button(1, false);
+}
+
 pid_t EditorInWindow::startMenuHand(const std::vector<uint32_t>& keysyms)
 {
     std::vector<std::string> arguments = {KLV_MENU_HAND_PATH};
@@ -138,6 +152,14 @@ bool EditorInWindow::menuHandTyped(pid_t pid)
 {
     int status = 0;
     return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::vector<uint8_t> chunkOf(PluginInstance& instance)
+{
+    void* data = nullptr;
+    const intptr_t size = instance.dispatch(effGetChunk, 0, 0, &data);
+    return size > 0 ? std::vector<uint8_t>(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size)
+                    : std::vector<uint8_t>{};
 }
 
 int differingProbes(const X11HostWindow::Pixels& shot, const EditorPreview& drawn, const VSTGUI::CRect& area,

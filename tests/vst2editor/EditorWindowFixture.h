@@ -16,6 +16,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,9 @@
 
 // The preset's name box in the bar's strip.
 constexpr KLVRect kPresetNameBox{154, 2, 300, 16};
+
+// A copy of the instance's chunk, empty when it hands none.
+std::vector<uint8_t> chunkOf(PluginInstance& instance);
 
 class EditorInWindow : public testing::Test {
 protected:
@@ -47,6 +51,11 @@ protected:
     // preset bar's strip), or of the strip, lies on the screen.
     VSTGUI::CPoint onScreen(const KLVRect& rect, bool inStrip = false) const;
     void clickOn(const KLVRect& rect, bool inStrip = false);
+    // The product editor's knob pressed, dragged up in steps of 20 pixels,
+    // and let go.
+    void dragKnobUp(int knob, int pixels);
+    // What the host saves: the instance's chunk.
+    std::vector<uint8_t> chunk() { return chunkOf(*instance); }
 
     // A hand of its own types the keysyms into the menu that opens next.
     pid_t startMenuHand(const std::vector<uint32_t>& keysyms);

@@ -42,13 +42,6 @@ protected:
     }
     VSTGUI::CPoint hostWindowSize() { return hand->state(window.getWindow()).onRoot.getSize(); }
     VSTGUI::CRect editorOnScreen() { return hand->state(editorWindow()).onRoot; }
-    std::vector<uint8_t> chunk()
-    {
-        void* data = nullptr;
-        const intptr_t size = instance->dispatch(effGetChunk, 0, 0, &data);
-        return size > 0 ? std::vector<uint8_t>(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size)
-                        : std::vector<uint8_t>{};
-    }
     // How many probes of the window differ from the editor drawn in memory.
     int differingFrom(const EditorPreview& drawn, int width, int height, int& probes)
     {
