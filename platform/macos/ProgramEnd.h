@@ -22,7 +22,6 @@ public:
     int descriptor() const { return processDescriptor; }
     // Whether it has ended, as a child still to be reaped or reaped already.
     bool hasEnded() const;
-    int reap() const { return reapProgram(program); }
 
 private:
     pid_t program;

@@ -1,5 +1,7 @@
 #include "FakeDialogProgram.h"
 
+#include "WaitForFile.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -17,9 +19,5 @@ void writeFakeDialogProgram(const std::string& folder, const std::string& name)
 
 std::vector<std::string> fakeDialogArguments(const std::string& log)
 {
-    std::ifstream in(log);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
+    return readLines(log);
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 inline bool waitForFile(const std::string& path, std::chrono::milliseconds limit = std::chrono::seconds(20))
 {
@@ -26,4 +27,14 @@ inline std::string readWholeFile(const std::string& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Its lines, without their breaks; none when it is not there.
+inline std::vector<std::string> readLines(const std::string& path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
 }

@@ -22,7 +22,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,15 +32,6 @@ namespace {
 constexpr KLVRect kManageButton{40, 2, 88, 16};
 constexpr KLVRect kSavePresetButton{132, 21, 190, 35};
 constexpr KLVRect kLoadPresetButton{202, 21, 260, 35};
-
-std::vector<std::string> linesOf(const std::string& path)
-{
-    std::istringstream in(readWholeFile(path));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 class DialogPrograms : public EditorInWindow {
 protected:
@@ -68,7 +58,7 @@ protected:
 
     void TearDown() override
     {
-        for (const std::string& pid : linesOf(leftovers))
+        for (const std::string& pid : readLines(leftovers))
             kill(pid_t(std::stol(pid)), SIGKILL);
         EditorInWindow::TearDown();
     }
@@ -88,7 +78,7 @@ protected:
     // for them.
     void expectLeftoversStillRunning()
     {
-        const std::vector<std::string> pids = linesOf(leftovers);
+        const std::vector<std::string> pids = readLines(leftovers);
         ASSERT_FALSE(pids.empty());
         for (const std::string& pid : pids)
             EXPECT_EQ(kill(pid_t(std::stol(pid)), 0), 0) << "the host waited for leftover " << pid;
@@ -120,7 +110,7 @@ TEST_P(DialogProgramsInAHost, SaveAndLoadPresetTakeTheDialogsAnswer)
     const std::string saving = runDialogFrom(kSavePresetButton, [&] { return std::filesystem::exists(preset); });
     ASSERT_TRUE(std::filesystem::exists(preset)) << "nothing saved";
     EXPECT_GT(std::filesystem::file_size(preset), 0u);
-    EXPECT_EQ(linesOf(runs), std::vector<std::string>{"zenity"}) << "one dialog program for the click";
+    EXPECT_EQ(readLines(runs), std::vector<std::string>{"zenity"}) << "one dialog program for the click";
     expectLeftoversStillRunning();
     EXPECT_EQ(saving.find("WARNING"), std::string::npos) << saving;
 
@@ -130,7 +120,7 @@ TEST_P(DialogProgramsInAHost, SaveAndLoadPresetTakeTheDialogsAnswer)
         runDialogFrom(kLoadPresetButton, [&] { return instance->getParameter(kParamDecay) == 0.25f; });
     EXPECT_EQ(instance->getParameter(kParamDecay), 0.25f) << "the preset was not loaded";
     idleFor(150);
-    EXPECT_EQ(linesOf(runs), (std::vector<std::string>{"zenity", "zenity"})) << "one dialog program for the click";
+    EXPECT_EQ(readLines(runs), (std::vector<std::string>{"zenity", "zenity"})) << "one dialog program for the click";
     expectLeftoversStillRunning();
     EXPECT_EQ(loading.find("WARNING"), std::string::npos) << loading;
 }
